@@ -1,0 +1,108 @@
+#include "engine/common/fixed_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace korvel::engine {
+namespace {
+
+std::string fit(std::string field, int width) {
+    if (width <= 0) return {};
+    if (static_cast<int>(field.size()) > width) return std::string(static_cast<size_t>(width), '*');
+    return std::string(static_cast<size_t>(width) - field.size(), ' ') + field;
+}
+
+std::string nonFinite(double value, int width) {
+    if (std::isnan(value)) return fit("NaN", width);
+    return fit(value < 0 ? "-Inf" : "Inf", width);
+}
+
+// Decimal digits of |value| rounded to `digits` significant digits, and the exponent e such
+// that |value| ~ 0.d1d2d3... * 10^e. value must be finite and non-zero.
+void significantDigits(double value, int digits, std::string& mantissa, int& exponent) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+    // buf: d.ddde+XX
+    mantissa.clear();
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.') mantissa += *p;
+    exponent = std::atoi(p + 1) + 1;
+}
+
+std::string exponentField(int exponent) {
+    char buf[16];
+    if (std::abs(exponent) <= 99)
+        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    else
+        std::snprintf(buf, sizeof buf, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return buf;
+}
+
+} // namespace
+
+std::string formatI(long long value, int width, int minDigits) {
+    std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
+                                                  : static_cast<unsigned long long>(value));
+    if (static_cast<int>(digits.size()) < minDigits)
+        digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
+    if (value < 0) digits.insert(0, 1, '-');
+    return fit(digits, width);
+}
+
+std::string formatF(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return nonFinite(value, width);
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(value));
+    std::string body = buf;
+    // A value that rounds to zero prints without a minus sign.
+    const bool allZero = body.find_first_not_of("0.") == std::string::npos;
+    if (value < 0 && !allZero) body.insert(0, 1, '-');
+    if (static_cast<int>(body.size()) > width) {
+        // The leading zero before the point is optional.
+        const size_t zero = body[0] == '-' ? 1 : 0;
+        if (body.size() > zero + 1 && body[zero] == '0' && body[zero + 1] == '.')
+            body.erase(zero, 1);
+    }
+    return fit(body, width);
+}
+
+std::string formatE(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return nonFinite(value, width);
+    std::string mantissa(static_cast<size_t>(decimals), '0');
+    int exponent = 0;
+    if (value != 0.0) significantDigits(value, decimals, mantissa, exponent);
+    std::string body =
+        (value < 0 ? "-" : "") + std::string(".") + mantissa + exponentField(exponent);
+    if (static_cast<int>(body.size()) < width) body.insert(value < 0 ? 1 : 0, 1, '0');
+    return fit(body, width);
+}
+
+std::string formatScaledE(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return nonFinite(value, width);
+    std::string digits(static_cast<size_t>(decimals) + 1, '0');
+    int exponent = 1;
+    if (value != 0.0) significantDigits(value, decimals + 1, digits, exponent);
+    std::string body = (value < 0 ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) +
+                       exponentField(exponent - 1);
+    return fit(body, width);
+}
+
+std::string formatA(std::string_view text, int width) {
+    std::string s(text.substr(0, static_cast<size_t>(width)));
+    s.resize(static_cast<size_t>(width), ' ');
+    return s;
+}
+
+Line& Line::x(int blanks) {
+    line_.append(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ');
+    return *this;
+}
+
+Line& Line::text(std::string_view literal) {
+    line_ += literal;
+    return *this;
+}
+
+} // namespace korvel::engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace korvel::engine {
+
+// One engine run: the files that names.dat would name, and the working folder of the scratch
+// files. Runs share nothing, so several may run at once in different working folders.
+struct RunRequest {
+    std::string version = "2015.5.20";   // printed in the banner (first 12 characters)
+    std::filesystem::path input;         // input data file (.kv5d)
+    std::filesystem::path report;        // report (.kv5o)
+    std::filesystem::path plot;          // plot data file (.kv5p)
+    std::filesystem::path notes;         // run notes (.kv5r)
+    std::filesystem::path workDir;       // scratch files; the current folder when empty
+    std::ostream* diagnostics = nullptr; // the diagnostic stream; standard error when null
+    std::optional<std::tm> clock;        // date and time for the report; the local clock if unset
+};
+
+// Performs one complete run. Never throws; every failure ends as an error stop in the report
+// (or, when the report cannot be created, without analysis).
+void runAnalysis(const RunRequest& request) noexcept;
+
+// The body of IKORVEL(20): reads names.dat (any letter case) from `folder` and runs with
+// `folder` as the working folder.
+void runFromNamesFile(const std::filesystem::path& folder) noexcept;
+
+} // namespace korvel::engine

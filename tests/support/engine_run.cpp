@@ -1,0 +1,51 @@
+#include "tests/support/engine_run.h"
+
+#include "engine/driver/run.h"
+
+#include <sstream>
+
+namespace korvel::test {
+
+bool EngineRun::endedAtErrorStop() const {
+    for (const auto& line : reportLines())
+        if (line.rfind("     ERROR", 0) == 0 || line.rfind("     TOO MUCH DATA", 0) == 0)
+            return true;
+    return false;
+}
+
+EngineRun runEngineOnText(const std::string& model) {
+    EngineRun run;
+    run.dir = std::make_unique<TempDir>();
+    const auto& d = run.dir->path();
+    writeFile(d / "input.kv5d", model);
+
+    std::ostringstream diagnostics;
+    engine::RunRequest request;
+    request.input = d / "input.kv5d";
+    request.report = d / "input.kv5o";
+    request.plot = d / "input.kv5p";
+    request.notes = d / "input.kv5r";
+    request.workDir = d;
+    request.diagnostics = &diagnostics;
+    std::tm clock{};
+    clock.tm_year = 2018 - 1900;
+    clock.tm_mon = 2;
+    clock.tm_mday = 5;
+    clock.tm_hour = 9;
+    clock.tm_min = 4;
+    clock.tm_sec = 7;
+    request.clock = clock;
+    engine::runAnalysis(request);
+
+    run.report = readFile(request.report);
+    run.plot = readFile(request.plot);
+    run.notes = readFile(request.notes);
+    run.diagnostics = diagnostics.str();
+    return run;
+}
+
+std::string sourceFile(const std::string& relativePath) {
+    return readFile(std::filesystem::path(KORVEL_SOURCE_DIR) / relativePath);
+}
+
+} // namespace korvel::test
