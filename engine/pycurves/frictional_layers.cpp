@@ -7,7 +7,7 @@ namespace korvel::engine::py {
 namespace {
 
 const BlockStyle kSandStyle{};
-const BlockStyle kSiltStyle{true, true, true, true, 2, true};
+const BlockStyle kSiltStyle{.exponentPoints = true, .fileGap = 2};
 
 // Without a subgrade modulus the initial line of the curve is flat and the curve has no shape.
 void requirePositiveModulus(const Generation& g, int layer, double z, double k) {

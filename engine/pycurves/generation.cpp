@@ -116,10 +116,10 @@ void Generation::writeDepthRecord(double z) {
     file_.line(curveDepthRecord(H_ + z));
 }
 
-void Generation::stopAt(int layer, double z, const std::string& problem) const {
+void Generation::stopAt(int layer, double z, const std::string& reason) const {
     stopWithMessage("ERROR STOP -- SOIL LAYER " +
                     std::to_string(layers_[static_cast<size_t>(layer)].inputLayer) + " AT DEPTH " +
-                    messageNumber(H_ + z) + " " + trimmed(labels_.L2) + ": " + problem);
+                    messageNumber(H_ + z) + " " + trimmed(labels_.L2) + ": " + reason);
 }
 
 void Generation::emit(int layer, double z, Side side, const BlockStyle& style,

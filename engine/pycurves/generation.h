@@ -73,7 +73,7 @@ class Generation {
               double activeOffset, bool pmInside);
 
     // An error stop naming the soil layer and the depth from the top of the wall.
-    [[noreturn]] void stopAt(int layer, double z, const std::string& problem) const;
+    [[noreturn]] void stopAt(int layer, double z, const std::string& reason) const;
     // Lines for the diagnostic stream.
     void diagnose(const std::vector<std::string>& lines) const;
 

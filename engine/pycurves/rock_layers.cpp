@@ -5,8 +5,9 @@
 namespace korvel::engine::py {
 namespace {
 
-const BlockStyle kStrongRockStyle{false, false, false, false, 1, false};
-const BlockStyle kWeakRockStyle{true, true, false, true, 2, true};
+const BlockStyle kStrongRockStyle{
+    .sideLine = false, .multiplierLine = false, .commaHeadings = false, .gapBeforeY = false};
+const BlockStyle kWeakRockStyle{.exponentPoints = true, .multiplierLine = false, .fileGap = 2};
 
 } // namespace
 

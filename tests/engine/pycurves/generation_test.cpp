@@ -79,6 +79,30 @@ TEST(PyLayers, LayersAboveTheExcavationAreSkippedAndTheStraddlingOneStartsThere)
     EXPECT_TRUE(contains(reportBlock(run.report, "AT THE EXCAVATION SIDE", 0), "DEPTH BELOW GS"));
 }
 
+TEST(PyLayers, NoSoilBelowTheExcavationGivesNoCurves) {
+    Problem problem = clayProblem();
+    problem.layers = {soilLayer(1, 120, kClay)};
+    const GenerationRun run = generate(problem);
+    EXPECT_TRUE(contains(run.report, "         0 LAYER(S) OF SOIL"));
+    EXPECT_EQ(run.curveFile, std::vector<std::string>{" 0"});
+}
+
+TEST(PyLayers, SiUnitsStartTheCurvesAHundredthBelowTheLayerTop) {
+    Problem problem = clayProblem();
+    problem.header.unitsCode = 2;
+    problem.control.increments = 40;
+    problem.control.h = 0.15; // curve limit 6.3 - 3 = 3.3
+    problem.site.freeHeight = 3;
+    problem.site.widthForPressure = 0.6;
+    problem.site.widthForResistance = 0.3;
+    problem.layers = {soilLayer(1, 6, {18, 50, 0, 0.01, 0, 0})};
+    const GenerationRun run = generate(problem);
+    EXPECT_TRUE(
+        contains(run.report, "         X AT THE SURFACE OF EXCAVATION SIDE     =       3.00  M"));
+    expectClose(numbers(run.curveFile[1])[0], 3 + sp(0.01f), "first depth");
+    expectClose(numbers(run.curveFile[1 + 4 * 35])[0], 6 - sp(0.01f), "last depth");
+}
+
 TEST(PyLayers, ALayerBelowTheCurveLimitIsCutOnItsStraightLine) {
     Problem problem = clayProblem();
     problem.control.increments = 20;
