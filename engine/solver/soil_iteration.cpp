@@ -2,6 +2,7 @@
 
 #include "engine/solver/back_substitution.h"
 #include "engine/solver/bending_stiffness.h"
+#include "engine/solver/end_stiffness.h"
 #include "engine/solver/forward_recursion.h"
 #include "engine/solver/report_tables.h"
 #include "engine/solver/soil_support.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The per-pass work tables, allocated once per problem.
 struct PassTables {
-    StationTable<double> Sx, Qx, reference;
+    StationTable<double> EI, Sx, Qx, reference;
     Recursion recursion;
 };
 
@@ -47,7 +48,8 @@ SolveOutcome iterateWall(Problem& problem, StationTable<double>& w, OutputChanne
 
     auto tables = std::make_unique<PassTables>();
     tables->reference = w;
-    const BeamModel model{problem.EI, problem.P,  problem.R, problem.T,
+    equationStiffness(problem, tables->EI);
+    const BeamModel model{tables->EI, problem.P,  problem.R, problem.T,
                           tables->Sx, tables->Qx, ni,        c.h};
 
     SolveOutcome outcome;
@@ -75,6 +77,7 @@ SolveOutcome iterateWall(Problem& problem, StationTable<double>& w, OutputChanne
             for (int i = 0; i <= ni; ++i)
                 tables->reference[i] = w[i];
             updateBendingStiffness(problem.sections, w, c.h, problem.EI);
+            equationStiffness(problem, tables->EI);
         }
         if (iteration == kMaxIterations) break;
     }

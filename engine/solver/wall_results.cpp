@@ -1,23 +1,8 @@
 #include "engine/solver/wall_results.h"
 
+#include "engine/solver/end_stiffness.h"
+
 namespace korvel::engine {
-
-namespace {
-bool coveredBySection(const Problem& problem, int station) {
-    for (const StiffnessSection& s : problem.sections)
-        if (s.from <= station && station <= s.to) return true;
-    return false;
-}
-} // namespace
-
-double momentStiffness(const Problem& problem, int station) {
-    const int ni = problem.control.increments;
-    const double stored = problem.EI[station];
-    if (station != 0 && station != ni) return stored;
-    if (coveredBySection(problem, station)) return stored;
-    const int beyond = station == 0 ? -1 : ni + 1;
-    return problem.EI[beyond] == 0 ? 2 * stored : stored;
-}
 
 WallResults computeResults(const Problem& problem, const StationTable<double>& deflections) {
     const int ni = problem.control.increments;
