@@ -70,6 +70,7 @@ int profileSteps(double thickness, bool si) {
 
 LayeredProfile layeredProfile(const SoilProfile& profile, const EarthPressureInput& in) {
     LayeredProfile out;
+    if (profile.layers.empty()) return out;
     const Sublayer& first = profile.layers.front();
     const double surface = first.ka * in.uniformPressure * in.factor;
     out.points.push_back({0.0, surface, 0.0, in.uniformPressure > 0 ? surface : 0.0});

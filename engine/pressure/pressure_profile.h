@@ -26,7 +26,7 @@ struct LayeredProfile {
 int profileSteps(double thickness, bool si);
 
 // The layer-by-layer active pressure from the surface to the wall tip (the last sublayer runs
-// to the wall tip), with its soil and surcharge parts.
+// to the wall tip), with its soil and surcharge parts; empty without sublayers.
 LayeredProfile layeredProfile(const SoilProfile& profile, const EarthPressureInput& in);
 
 } // namespace korvel::engine

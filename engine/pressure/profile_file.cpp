@@ -39,8 +39,9 @@ void writeProfileFile(const std::filesystem::path& path, const LayeredProfile& p
     for (size_t k = resume; k < points.size(); ++k)
         line(profileRecord(points[k]));
     file.close();
+    // The path keeps its letter case: file names are case-sensitive here.
     if (!file)
-        stopWithMessage("ERROR STOP -- CANNOT WRITE THE EARTH-PRESSURE FILE " + path.string());
+        throw ErrorStop("     ERROR STOP -- CANNOT WRITE THE EARTH-PRESSURE FILE " + path.string());
 }
 
 } // namespace korvel::engine

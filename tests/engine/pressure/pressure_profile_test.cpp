@@ -219,3 +219,46 @@ TEST(GeneratedProfile, ThinSublayersGetNoStepsAndUnreasonableCountsStop) {
 
 } // namespace
 } // namespace korvel::engine
+
+namespace korvel::engine {
+namespace {
+
+TEST(GeneratedProfile, AWorkingFolderThatCannotBeWrittenStopsTheRun) {
+    test::TempDir dir;
+    OutputChannel report, notes;
+    report.openMemory();
+    notes.openMemory();
+    std::ostringstream diagnostics;
+    const RunOutputs outputs{report, notes, diagnostics, dir.path() / "missing"};
+    try {
+        runEarthPressure(testing::dryCantilever(), outputs);
+        ADD_FAILURE() << "no error stop";
+    } catch (const ErrorStop& stop) {
+        EXPECT_EQ(std::string(stop.what()),
+                  "     ERROR STOP -- CANNOT WRITE THE EARTH-PRESSURE FILE " +
+                      (dir.path() / "missing" / "BMWALL.001").string());
+    }
+}
+
+TEST(GeneratedProfile, ValuesThatAreNotNumbersStopTheRunBeforeAnyOutput) {
+    const std::function<void(Problem&)> changes[] = {
+        [](Problem& p) { p.site.waterBackfill = std::nan(""); },
+        [](Problem& p) { p.surchargeRecord.uniformPressure = INFINITY; },
+        [](Problem& p) {
+            p.surcharges = {{1, std::nan(""), 10, 0}};
+        },
+        [](Problem& p) { p.layers[0].top[2] = std::nan(""); },
+        [](Problem& p) { p.layers[0].bottom = -INFINITY; },
+    };
+    for (const auto& change : changes) {
+        Problem p = testing::dryCantilever();
+        change(p);
+        const auto run = testing::runPart(p);
+        ASSERT_TRUE(run.errorStop);
+        EXPECT_NE(run.errorStop->find("NOT A NUMBER"), std::string::npos) << *run.errorStop;
+        EXPECT_EQ(run.report, "");
+    }
+}
+
+} // namespace
+} // namespace korvel::engine
