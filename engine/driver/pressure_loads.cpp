@@ -11,10 +11,13 @@ void addProfileLoads(StationTable<double>& Q, const std::vector<PressureRow>& ro
     const double d = std::clamp(depthLimit / h, -1.0, static_cast<double>(lastStation) + 1.0);
     const int stations = std::min(static_cast<int>(std::lround(d)) + 1, lastStation + 1);
     double previous = 0;
+    // Depths of the stations increase, so the first row at or below one station's depth is
+    // never before the first row at or below the previous station's depth.
+    auto it = rows.begin();
     for (int s = 1; s <= stations - 1; ++s) {
         const double x = s * h;
-        auto it = std::find_if(rows.begin(), rows.end(),
-                               [x](const PressureRow& r) { return r.depth >= x; });
+        while (it != rows.end() && it->depth < x)
+            ++it;
         if (it != rows.end()) {
             const double d0 = it == rows.begin() ? 0.0 : (it - 1)->depth;
             const double v0 = it == rows.begin() ? 0.0 : (it - 1)->total;

@@ -91,5 +91,50 @@ TEST_F(EngineModule, MalformedModelsEndAsErrorStopsAndTheCallReturnsZero) {
     }
 }
 
+TEST_F(EngineModule, ThreeStageFileGivesThreeBlocksAndThreeStageHeadings) {
+    prepare(sourceFile("tests/data/driver/three-stages.kv5d"));
+    ASSERT_EQ(entry_(20), 0);
+    const auto lines = report();
+    EXPECT_EQ(linesStartingWith(lines, "     ERROR").size(), 0u);
+    const auto headings = linesStartingWith(lines, "      Stage No :");
+    ASSERT_EQ(headings.size(), 6u);
+    EXPECT_EQ(headings[0].substr(0, 32), "      Stage No : 1  Three stages");
+    EXPECT_EQ(headings[2].substr(0, 32), "      Stage No : 2  Three stages");
+    EXPECT_EQ(headings[4].substr(0, 32), "      Stage No : 3  Three stages");
+    EXPECT_EQ(lines.back(), "     END OF ANALYSIS                             ");
+
+    const auto blocks = readPlotBlocks(readFile(dir_ / "wall.kv5p"));
+    ASSERT_EQ(blocks.size(), 3u);
+    for (const auto& b : blocks) {
+        EXPECT_EQ(b.blockCount, 3);
+        EXPECT_EQ(b.resultRows, 42);
+        EXPECT_EQ(b.curves.size(), 2u);
+    }
+    // Each block carries its own stage: the top loads are 1000, 2000 and 3000 on a linear wall.
+    const double top = blocks[0].results[0][1];
+    ASSERT_GT(top, 0);
+    EXPECT_NEAR(blocks[1].results[0][1] / top, 2, 2e-3);
+    EXPECT_NEAR(blocks[2].results[0][1] / top, 3, 2e-3);
+    EXPECT_EQ(
+        linesStartingWith(splitLines(readFile(dir_ / "wall.kv5r")), "     ITERATION MONITOR DATA")
+            .size(),
+        3u);
+}
+
+TEST_F(EngineModule, ShortAndLongTermGiveTwoBlocksCountedTwo) {
+    prepare(sourceFile("tests/data/driver/short-and-long-term.kv5d"));
+    ASSERT_EQ(entry_(20), 0);
+    const auto lines = report();
+    EXPECT_EQ(linesStartingWith(lines, "     ERROR").size(), 0u);
+    const auto longTerm = linesStartingWith(lines, "      Long Term :");
+    ASSERT_EQ(longTerm.size(), 2u);
+    EXPECT_EQ(longTerm[0].substr(0, 38), "      Long Term :  Short and long term");
+    const auto blocks = readPlotBlocks(readFile(dir_ / "wall.kv5p"));
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].blockCount, 2);
+    EXPECT_EQ(blocks[1].blockCount, 2);
+    EXPECT_NEAR(blocks[1].results[0][1] / blocks[0].results[0][1], 1.5, 2e-3);
+}
+
 } // namespace
 } // namespace korvel::test

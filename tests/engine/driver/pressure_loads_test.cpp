@@ -48,6 +48,15 @@ TEST(ProfileLoads, InterpolatesFromDepthZeroBeforeTheFirstRow) {
     EXPECT_DOUBLE_EQ(q[4], 200);
 }
 
+TEST(ProfileLoads, UnsortedTableUsesTheFirstRowAtOrBelowTheDepth) {
+    // Depth 12 (station 1): the first row at or below it is (20, 200); the row before, (5, 50).
+    const std::vector<PressureRow> rows = {{10, 100, 0, 0}, {5, 50, 0, 0}, {20, 200, 0, 0}};
+    StationTable<double> q;
+    addProfileLoads(q, rows, 20, 12, 43);
+    EXPECT_DOUBLE_EQ(q[1], 50 + 150 * 7 / 15.0);
+    EXPECT_DOUBLE_EQ(q[2], q[1]); // depth 24 lies past every row: station 1's load repeats
+}
+
 TEST(ProfileLoads, DepthsFarBelowTheWallStayInsideTheTables) {
     StationTable<double> q;
     addProfileLoads(q, rampTo(1e300), 1e300, 10, 43);
