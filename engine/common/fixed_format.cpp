@@ -73,9 +73,13 @@ std::string formatE(double value, int width, int decimals) {
     std::string mantissa(static_cast<size_t>(decimals), '0');
     int exponent = 0;
     if (value != 0.0) significantDigits(value, decimals, mantissa, exponent);
-    std::string body =
-        (value < 0 ? "-" : "") + std::string(".") + mantissa + exponentField(exponent);
-    if (static_cast<int>(body.size()) < width) body.insert(value < 0 ? 1 : 0, 1, '0');
+    std::string body;
+    if (value < 0) body += '-';
+    // The leading zero before the point is optional: written only when the field has room.
+    if (static_cast<int>(body.size() + mantissa.size()) + 6 <= width) body += '0';
+    body += '.';
+    body += mantissa;
+    body += exponentField(exponent);
     return fit(body, width);
 }
 
@@ -84,8 +88,12 @@ std::string formatScaledE(double value, int width, int decimals) {
     std::string digits(static_cast<size_t>(decimals) + 1, '0');
     int exponent = 1;
     if (value != 0.0) significantDigits(value, decimals + 1, digits, exponent);
-    std::string body = (value < 0 ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) +
-                       exponentField(exponent - 1);
+    std::string body;
+    if (value < 0) body += '-';
+    body += digits[0];
+    body += '.';
+    body.append(digits, 1);
+    body += exponentField(exponent - 1);
     return fit(body, width);
 }
 
