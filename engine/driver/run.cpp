@@ -41,8 +41,32 @@ void checkChannels(const RunContext& run) {
                         r.notes.string());
 }
 
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::exists(a, ec) && std::filesystem::exists(b, ec))
+        return std::filesystem::equivalent(a, b, ec);
+    const auto ca = std::filesystem::weakly_canonical(a, ec);
+    const auto cb = std::filesystem::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
+// Two of the run's files that are one file: creating the outputs would destroy the input or
+// mix two outputs.
+bool filesCollide(const RunRequest& r) {
+    const std::filesystem::path* files[] = {&r.input, &r.report, &r.plot, &r.notes};
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b)
+            if (sameFile(*files[a], *files[b])) return true;
+    return false;
+}
+
 void runWithContext(RunContext& run) {
     const RunRequest& r = run.request;
+    if (filesCollide(r)) {
+        run.outputs.diagnostics << " THE INPUT, REPORT, PLOT AND RUN-NOTES FILES MUST BE FOUR "
+                                   "DIFFERENT FILES; THE RUN ENDS WITHOUT ANALYSIS\n";
+        return;
+    }
     run.inputFile.open(r.input, std::ios::binary);
     if (!run.report.openFile(r.report)) {
         run.outputs.diagnostics << " THE REPORT FILE " << r.report.string()

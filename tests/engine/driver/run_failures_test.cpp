@@ -149,5 +149,23 @@ TEST(RunFailures, MissingInputAndUncreatableOutputsAreReported) {
               std::string::npos);
 }
 
+TEST(RunFailures, OutputNamedLikeTheInputLeavesTheInputIntact) {
+    TempDir dir;
+    const std::string model = plainSet("T", 1, 0);
+    writeFile(dir / "wall.kv5d", model);
+    std::ostringstream diagnostics;
+    engine::RunRequest request;
+    request.input = dir / "wall.kv5d";
+    request.report = dir / "wall.kv5o";
+    request.plot = dir / "." / "wall.kv5d"; // the same file under another spelling
+    request.notes = dir / "wall.kv5r";
+    request.workDir = dir.path();
+    request.diagnostics = &diagnostics;
+    engine::runAnalysis(request);
+    EXPECT_EQ(readFile(request.input), model);
+    EXPECT_FALSE(std::filesystem::exists(request.report));
+    EXPECT_NE(diagnostics.str().find("FOUR DIFFERENT FILES"), std::string::npos);
+}
+
 } // namespace
 } // namespace korvel::test
