@@ -1,5 +1,7 @@
 #include "engine/common/fixed_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +24,10 @@ std::string nonFinite(double value, int width) {
 // that |value| ~ 0.d1d2d3... * 10^e. value must be finite and non-zero.
 void significantDigits(double value, int digits, std::string& mantissa, int& exponent) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+    // to_chars writes the digits of printf's %e with a point whatever the host's C locale.
+    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific,
+                   digits - 1)
+         .ptr = '\0';
     // buf: d.ddde+XX
     mantissa.clear();
     const char* p = buf;
@@ -54,7 +59,10 @@ std::string formatI(long long value, int width, int minDigits) {
 std::string formatF(double value, int width, int decimals) {
     if (!std::isfinite(value)) return nonFinite(value, width);
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(value));
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
+                                       std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) return std::string(static_cast<size_t>(std::max(width, 0)), '*');
+    *written.ptr = '\0';
     std::string body = buf;
     // A value that rounds to zero prints without a minus sign.
     const bool allZero = body.find_first_not_of("0.") == std::string::npos;

@@ -1,9 +1,133 @@
 #include "engine/driver/run.h"
 
-namespace korvel::engine {
+#include "engine/common/error_stop.h"
+#include "engine/driver/engine_parts.h"
+#include "engine/driver/names_file.h"
+#include "engine/driver/plot_writer.h"
+#include "engine/driver/problem_loop.h"
+#include "engine/driver/run_context.h"
 
-// Filled in by the run driver.
-void runAnalysis(const RunRequest&) noexcept {}
-void runFromNamesFile(const std::filesystem::path&) noexcept {}
+#include <cctype>
+#include <iostream>
+#include <memory>
+#include <system_error>
+
+namespace korvel::engine {
+namespace {
+
+void writeStop(OutputChannel& report, const std::string& message, int blankLinesAfter) {
+    report.blank(2);
+    report.line(message);
+    report.blank(blankLinesAfter);
+}
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The checks that must pass before the first problem is read.
+void checkChannels(const RunContext& run) {
+    const RunRequest& r = run.request;
+    if (!run.inputFile.is_open())
+        throw ErrorStop("     ERROR STOP -- THE INPUT DATA FILE CANNOT BE OPENED: " +
+                        r.input.string());
+    if (!run.plot.isOpen())
+        throw ErrorStop("     ERROR STOP -- THE PLOT DATA FILE CANNOT BE CREATED: " +
+                        r.plot.string());
+    if (!run.notes.isOpen())
+        throw ErrorStop("     ERROR STOP -- THE RUN-NOTES FILE CANNOT BE CREATED: " +
+                        r.notes.string());
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::exists(a, ec) && std::filesystem::exists(b, ec))
+        return std::filesystem::equivalent(a, b, ec);
+    const auto ca = std::filesystem::weakly_canonical(a, ec);
+    const auto cb = std::filesystem::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
+// Two of the run's files that are one file: creating the outputs would destroy the input or
+// mix two outputs.
+bool filesCollide(const RunRequest& r) {
+    const std::filesystem::path* files[] = {&r.input, &r.report, &r.plot, &r.notes};
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b)
+            if (sameFile(*files[a], *files[b])) return true;
+    return false;
+}
+
+void runWithContext(RunContext& run) {
+    const RunRequest& r = run.request;
+    if (filesCollide(r)) {
+        run.outputs.diagnostics << " THE INPUT, REPORT, PLOT AND RUN-NOTES FILES MUST BE FOUR "
+                                   "DIFFERENT FILES; THE RUN ENDS WITHOUT ANALYSIS\n";
+        return;
+    }
+    run.inputFile.open(r.input, std::ios::binary);
+    if (!run.report.openFile(r.report)) {
+        run.outputs.diagnostics << " THE REPORT FILE " << r.report.string()
+                                << " CANNOT BE CREATED; THE RUN ENDS WITHOUT ANALYSIS\n";
+        return;
+    }
+    if (!run.plot.openFile(r.plot)) run.plot.close();
+    if (!run.notes.openFile(r.notes)) run.notes.close();
+
+    try {
+        checkChannels(run);
+        runProblems(run);
+    } catch (const ErrorStop& stop) {
+        writeStop(run.report, stop.what(), stop.blankLinesAfter());
+    } catch (const std::bad_alloc&) {
+        writeStop(run.report, "     ERROR STOP -- NOT ENOUGH MEMORY FOR THIS ANALYSIS", 0);
+    } catch (const std::exception& e) {
+        writeStop(run.report, "     ERROR STOP -- INTERNAL ERROR: " + upper(e.what()), 0);
+    }
+
+    run.report.blank(3);
+    run.report.line("     END OF ANALYSIS                             ");
+    if (run.continuationKey == 0)
+        writePlotTail(run.plot, run.blockCount, run.tailUnits, run.lastRows);
+    run.report.close();
+    run.inputFile.close();
+    run.plot.close();
+    run.notes.close();
+}
+
+} // namespace
+
+void runAnalysisWith(const RunRequest& request, const EngineParts& parts) noexcept {
+    std::ostream& diagnostics = request.diagnostics ? *request.diagnostics : std::cerr;
+    try {
+        std::filesystem::path workDir = request.workDir;
+        if (workDir.empty()) {
+            std::error_code ec;
+            workDir = std::filesystem::current_path(ec);
+        }
+        auto run = std::make_unique<RunContext>(request, parts, diagnostics, workDir);
+        runWithContext(*run);
+    } catch (...) {
+        // Only a failure of the report itself gets here; the host process must go on.
+        try {
+            diagnostics << " THE ANALYSIS ENDED WITHOUT A COMPLETE REPORT\n";
+        } catch (...) {
+        }
+    }
+}
+
+void runAnalysis(const RunRequest& request) noexcept {
+    runAnalysisWith(request, EngineParts{});
+}
+
+void runFromNamesFile(const std::filesystem::path& folder) noexcept {
+    try {
+        if (auto request = readNamesFile(folder, std::cerr)) runAnalysis(*request);
+    } catch (...) {
+        // Nothing may end the host process; names.dat could not be read.
+    }
+}
 
 } // namespace korvel::engine

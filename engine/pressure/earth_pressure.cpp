@@ -1,15 +1,19 @@
 #include "engine/pressure/earth_pressure.h"
 
-#include "engine/common/error_stop.h"
+#include "engine/pressure/earth_pressure_analysis.h"
+#include "engine/pressure/profile_file.h"
+
+#include <fstream>
 
 namespace korvel::engine {
 
-EarthPressureResult runEarthPressure(const Problem&, const RunOutputs&) {
-    stopWithMessage("ERROR STOP -- GENERATED EARTH PRESSURE IS NOT AVAILABLE IN THIS BUILD");
-}
-
-double surchargePressure(const std::vector<SurchargeLoad>&, double, double, double) {
-    stopWithMessage("ERROR STOP -- SURCHARGE PRESSURES ARE NOT AVAILABLE IN THIS BUILD");
+EarthPressureResult runEarthPressure(const Problem& problem, const RunOutputs& outputs) {
+    // An empty file that older tools expect beside the profile.
+    { std::ofstream debug(outputs.workDir / kDebugFileName, std::ios::trunc); }
+    const EarthPressureAnalysis a = analyseEarthPressure(problem, outputs);
+    writeProfileFile(outputs.workDir / kProfileFileName, a.profile,
+                     a.trapezoid ? &*a.trapezoid : nullptr);
+    return {a.soil.sigmaExc};
 }
 
 } // namespace korvel::engine

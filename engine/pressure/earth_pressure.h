@@ -5,6 +5,11 @@
 
 namespace korvel::engine {
 
+// The scratch files of the earth-pressure part in the run's working folder: the generated
+// profile, which the run driver reads back, and an empty file kept for compatibility.
+inline constexpr const char* kProfileFileName = "BMWALL.001";
+inline constexpr const char* kDebugFileName = "debug.dat";
+
 // What the earth-pressure part hands on besides its report sections and "BMWALL.001".
 struct EarthPressureResult {
     double sigmaExc = 0; // effective vertical stress at the excavation level, backfill side
@@ -17,6 +22,7 @@ EarthPressureResult runEarthPressure(const Problem& problem, const RunOutputs& o
 
 // SP(d): total lateral pressure of the surcharge loads at depth d from the top of the wall,
 // per unit area. freeHeight is H, wallLength is NI*h.
+// Throws ErrorStop when there are loads and H or the wall length is not positive.
 double surchargePressure(const std::vector<SurchargeLoad>& loads, double freeHeight,
                          double wallLength, double depth);
 

@@ -14,6 +14,17 @@ bool EngineRun::endedAtErrorStop() const {
 }
 
 EngineRun runEngineOnText(const std::string& model) {
+    return runEngineOnText(model, engine::EngineParts{});
+}
+
+std::string modelText(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+EngineRun runEngineOnText(const std::string& model, const engine::EngineParts& parts) {
     EngineRun run;
     run.dir = std::make_unique<TempDir>();
     const auto& d = run.dir->path();
@@ -35,7 +46,7 @@ EngineRun runEngineOnText(const std::string& model) {
     clock.tm_min = 4;
     clock.tm_sec = 7;
     request.clock = clock;
-    engine::runAnalysis(request);
+    engine::runAnalysisWith(request, parts);
 
     run.report = readFile(request.report);
     run.plot = readFile(request.plot);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/driver/engine_parts.h"
 #include "tests/support/temp_dir.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +25,14 @@ struct EngineRun {
     bool endedAtErrorStop() const;
 };
 
-// Runs the engine on `model` (the text of an input data file) with a fixed clock.
+// Runs the engine on `model` (the text of an input data file) with a fixed clock
+// (5 March 2018, 09:04:07) and the version "2015.5.20".
 EngineRun runEngineOnText(const std::string& model);
+// The same with engine parts chosen by the test (for example a stand-in solver).
+EngineRun runEngineOnText(const std::string& model, const engine::EngineParts& parts);
+
+// The lines of a model joined with CR LF, as the program writes data files.
+std::string modelText(std::initializer_list<std::string> lines);
 
 // The text of a file of the repository, e.g. "examples/cantilever-sand.kv5d".
 std::string sourceFile(const std::string& relativePath);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <string_view>
+
+// Free-format reading of the input data file and of the scratch files, as record groups: a
+// group starts on a new line, takes its values across line ends (separated by blanks, TABs or
+// commas) and discards the rest of its last line. Every failure ends the run as an error stop
+// that names the file, the line and the value that was expected.
+namespace korvel::engine {
+
+class InputReader {
+  public:
+    // fileLabel names the file in messages, e.g. "INPUT DATA FILE" or "SCRATCH FILE SOILDATA".
+    InputReader(std::istream& in, std::string fileLabel);
+
+    // The first `width` characters of the next line (CR removed); the rest of the line is
+    // skipped. Fails at the end of the file.
+    std::string readLine(int width, std::string_view what);
+
+    // Starts a new record group at the beginning of the next line; `context` names the group in
+    // messages (e.g. "WALL STIFFNESS RECORD 2"), empty for a group of one named value.
+    void beginGroup(std::string context = {});
+    // An integer token (optional sign and digits only) of the current group.
+    int readInt(std::string_view item);
+    // A finite real number of the current group (integer, fixed or exponent form; D or E).
+    double readReal(std::string_view item);
+    // An integer count that must lie in 0..max; above max is the storage error stop.
+    int readCount(std::string_view item, int max);
+
+    // Line of the last value read (1-based).
+    int line() const { return tokenLine_; }
+    // Ends the run with "ERROR STOP -- <FILE> LINE <n>: <problem>" for the last value read.
+    [[noreturn]] void fail(const std::string& problem) const { failAt(tokenLine_, problem); }
+    // The same for a given line.
+    [[noreturn]] void failAt(int line, const std::string& problem) const;
+
+  private:
+    bool nextToken(); // false at the end of the file
+    int get();        // next character or EOF, counting lines
+    std::string describe(std::string_view kind, std::string_view item) const;
+    [[noreturn]] void expected(const std::string& what) const;
+
+    std::istream& in_;
+    std::string label_;
+    std::string context_;
+    std::string token_;
+    bool tokenTooLong_ = false;
+    bool atEnd_ = false;      // the last token read hit the end of the file
+    bool atLineStart_ = true; // the last character consumed ended a line (or nothing read)
+    int line_ = 1;            // line of the next character
+    int tokenLine_ = 1;
+};
+
+} // namespace korvel::engine

@@ -1,0 +1,88 @@
+#include "engine/driver/problem_loop.h"
+
+#include "engine/driver/curve_step.h"
+#include "engine/driver/earth_pressure_step.h"
+#include "engine/driver/input_echo.h"
+#include "engine/driver/plot_writer.h"
+#include "engine/driver/report_header.h"
+#include "engine/driver/run_context.h"
+#include "engine/driver/stiffness_sections.h"
+#include "engine/driver/wall_records.h"
+
+#include <memory>
+
+namespace korvel::engine {
+namespace {
+
+std::tm clockNow(const RunRequest& request) {
+    if (request.clock) return *request.clock;
+    std::tm local{};
+    const std::time_t now = std::time(nullptr);
+    localtime_r(&now, &local);
+    return local;
+}
+
+void writeHeadingAgain(RunContext& run, const Problem& p) {
+    writeProblemHeading(run.report, run.stages, run.problemCount, p.title, run.mainTitle);
+}
+
+void writeMonitorHeading(OutputChannel& notes) {
+    notes.blank(3);
+    notes.line("     ITERATION MONITOR DATA");
+    notes.line("     ----------------------");
+}
+
+// One analysis problem; false when its continuation key ends the run.
+bool runOneProblem(RunContext& run) {
+    auto problem = std::make_unique<Problem>();
+    Problem& p = *problem;
+    p.title = run.input.readLine(70, "TITLE LINE OF THE NEXT PROBLEM");
+    if (++run.problemCount == 1) run.mainTitle = p.title;
+    run.continuationKey = 0;
+    run.tailUnits = 1;
+    p.KASE.fill(1);
+
+    p.header = readProblemHeader(run);
+    run.tailUnits = p.header.unitsCode;
+    run.stages = p.header.stages;
+
+    if (run.problemCount > 1) run.report.blank(2);
+    writeBannerAndFiles(run.report, run.request.version,
+                        {run.request.input, run.request.report, run.request.plot},
+                        clockNow(run.request));
+    writeHeadingAgain(run, p);
+    run.labels = unitLabels(p.header.unitsCode);
+    writeControlParameters(run.report, p.header);
+
+    readControlRecord(run, p);
+    readSpecifiedPoints(run, p);
+    readStationTables(run, p);
+    readPyFactors(run, p);
+    const double sigmaExc = runEarthPressureStep(run, p);
+    runCurveStep(run, p, sigmaExc);
+    readStiffnessSections(run, p);
+
+    writeHeadingAgain(run, p);
+    writeMonitorHeading(run.notes);
+    SolveOutcome outcome = run.parts.solve(p, run.wall, run.outputs);
+    run.lastRows = std::move(outcome.rows);
+    if (p.header.tiebacks > 0) run.parts.writeTiebacks(p, run.wall, run.report);
+
+    run.input.beginGroup();
+    int key = run.input.readInt("CONTINUATION KEY");
+    if (key == run.stages) key = 0;
+    run.continuationKey = key;
+    if (key == 0) return false;
+    run.blockCount = key == 9 ? 2 : run.stages;
+    writePlotTail(run.plot, run.blockCount, run.tailUnits, run.lastRows);
+    return true;
+}
+
+} // namespace
+
+void runProblems(RunContext& run) {
+    while (runOneProblem(run)) {
+    }
+}
+
+} // namespace korvel::engine

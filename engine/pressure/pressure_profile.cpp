@@ -1,0 +1,121 @@
+#include "engine/pressure/pressure_profile.h"
+
+#include "engine/common/error_stop.h"
+#include "engine/pressure/earth_pressure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvel::engine {
+namespace {
+
+// Bounds the profile so that memory and time stay reasonable for any data.
+constexpr double kMaxProfilePoints = 1e6;
+constexpr double kTensionFloor = 1e-5;
+
+// The pressure that stands in for tension: tiny, positive, and different at every point.
+double tensionFloor(size_t pointNumber) {
+    return static_cast<double>(static_cast<float>(pointNumber) * 1e-12f);
+}
+
+struct SublayerPressure {
+    double gradient = 0; // G
+    double top = 0;      // T
+    double uniform = 0;  // U, the part of the uniform surface pressure
+    bool wet = false;
+};
+
+SublayerPressure sublayerPressure(const SoilProfile& profile, size_t l,
+                                  const EarthPressureInput& in) {
+    const Sublayer& s = profile.layers[l];
+    const double f = in.factor;
+    const bool buoyant = s.wet && s.drained;
+    const double gammaW = buoyant ? in.gammaWater : 0.0;
+    const double gammaE = buoyant ? s.unitWeight - in.gammaWater : s.unitWeight;
+    const double cohesion = 2 * s.cohesion * s.tka;
+    SublayerPressure p;
+    p.wet = s.wet;
+    if (static_cast<int>(l) < profile.excavation) {
+        p.gradient = f * (gammaW + gammaE * s.ka);
+        p.top = f * ((s.top - in.waterBackfill) * gammaW + s.stress * s.ka - cohesion);
+    } else {
+        // Below the excavation level the pressure stays at its value there.
+        const double water =
+            in.freeHeight < in.waterBackfill ? 0.0 : (in.freeHeight - in.waterBackfill) * gammaW;
+        p.top = f * (water + profile.sigmaExc * s.ka - cohesion);
+    }
+    if (in.uniformPressure >= 1e-6)
+        p.uniform = std::max(0.0, f * (in.uniformPressure * s.ka - cohesion));
+    return p;
+}
+
+double excavationSideWater(double depth, const EarthPressureInput& in) {
+    if (!(depth > in.waterExcavation)) return 0;
+    return std::max(0.0, (std::min(depth, in.freeHeight) - in.waterExcavation) * in.gammaWater);
+}
+
+[[noreturn]] void stopTooManyPoints() {
+    stopWithMessage("ERROR STOP -- TOO MANY POINTS FOR THE GENERATED EARTH-PRESSURE PROFILE "
+                    "(ONE PER LENGTH UNIT, OR PER 0.05 M IN SI UNITS)");
+}
+
+} // namespace
+
+int profileSteps(double thickness, bool si) {
+    const double steps = si ? 20 * thickness : thickness;
+    if (!(steps > 0)) return 0;
+    if (steps > kMaxProfilePoints) stopTooManyPoints();
+    return static_cast<int>(std::lround(steps));
+}
+
+LayeredProfile layeredProfile(const SoilProfile& profile, const EarthPressureInput& in) {
+    LayeredProfile out;
+    if (profile.layers.empty()) return out;
+    const Sublayer& first = profile.layers.front();
+    const double surface = first.ka * in.uniformPressure * in.factor;
+    out.points.push_back({0.0, surface, 0.0, in.uniformPressure > 0 ? surface : 0.0});
+
+    double previous = 0; // the trapezoid rule's previous value; 0 before the first step
+    double total = 1;
+    const double halfStep = in.si() ? 40.0 : 2.0;
+    for (size_t l = 0; l < profile.layers.size(); ++l) {
+        const Sublayer& s = profile.layers[l];
+        const bool last = l + 1 == profile.layers.size();
+        const double t = last ? in.wallLength - s.top : s.thickness;
+        const int n = profileSteps(t, in.si());
+        total += n;
+        if (total > kMaxProfilePoints) stopTooManyPoints();
+        if (n == 0) continue;
+        const double step = t / n;
+        const SublayerPressure sp = sublayerPressure(profile, l, in);
+        const bool above = static_cast<int>(l) < profile.excavation;
+        for (int j = 1; j <= n; ++j) {
+            ProfilePoint p;
+            p.depth = s.top + j * step;
+            p.total = sp.gradient * j * step + sp.top;
+            p.soil = p.total;
+            p.surcharge =
+                surchargePressure(in.loads, in.freeHeight, in.wallLength, p.depth) * in.factor;
+            p.total += p.surcharge;
+            if (sp.wet) {
+                const double w = excavationSideWater(p.depth, in) * in.factor;
+                p.total -= w;
+                p.soil -= w;
+            }
+            const size_t pointNumber = out.points.size() + 1;
+            if (p.total < kTensionFloor) p.total = tensionFloor(pointNumber);
+            if (p.soil < kTensionFloor) p.soil = tensionFloor(pointNumber);
+            if (above) {
+                out.activeForce += (previous + p.total) / halfStep;
+                out.excavationPoint = out.points.size();
+            }
+            previous = p.total;
+            p.surcharge += sp.uniform;
+            p.soil -= sp.uniform;
+            out.points.push_back(p);
+        }
+    }
+    return out;
+}
+
+} // namespace korvel::engine

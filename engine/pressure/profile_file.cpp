@@ -1,0 +1,47 @@
+#include "engine/pressure/profile_file.h"
+
+#include "engine/common/error_stop.h"
+#include "engine/common/fixed_format.h"
+#include "engine/common/free_format.h"
+
+#include <fstream>
+
+namespace korvel::engine {
+
+std::string profileRecord(const ProfilePoint& point) {
+    return Line()
+        .x(5)
+        .e(point.depth, 10, 3)
+        .x(4)
+        .e(point.total, 10, 3)
+        .x(4)
+        .e(point.soil, 10, 3)
+        .x(4)
+        .e(point.surcharge, 10, 3);
+}
+
+void writeProfileFile(const std::filesystem::path& path, const LayeredProfile& profile,
+                      const Trapezoid* trapezoid) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    const auto line = [&file](const std::string& text) { file << text << '\n'; };
+    const auto& points = profile.points;
+    line(freeRecord(static_cast<long long>(points.size())));
+    line(profileRecord(points.front()));
+    size_t resume = 1;
+    if (trapezoid) {
+        for (size_t k = 1; k <= profile.excavationPoint; ++k) {
+            ProfilePoint p = points[k];
+            p.total = trapezoidPressure(*trapezoid, p.depth);
+            line(profileRecord(p));
+        }
+        resume = profile.excavationPoint;
+    }
+    for (size_t k = resume; k < points.size(); ++k)
+        line(profileRecord(points[k]));
+    file.close();
+    // The path keeps its letter case: file names are case-sensitive here.
+    if (!file)
+        throw ErrorStop("     ERROR STOP -- CANNOT WRITE THE EARTH-PRESSURE FILE " + path.string());
+}
+
+} // namespace korvel::engine
