@@ -8,16 +8,18 @@
 
 namespace korvel::engine {
 
+// Four significant digits (1P E10.3): the rounding the profile reaches the wall analysis with.
+// Three would merge neighbouring depths of a deep wall (1001 and 1002 inches both "0.100E+04").
 std::string profileRecord(const ProfilePoint& point) {
     return Line()
         .x(5)
-        .e(point.depth, 10, 3)
+        .pe(point.depth, 10, 3)
         .x(4)
-        .e(point.total, 10, 3)
+        .pe(point.total, 10, 3)
         .x(4)
-        .e(point.soil, 10, 3)
+        .pe(point.soil, 10, 3)
         .x(4)
-        .e(point.surcharge, 10, 3);
+        .pe(point.surcharge, 10, 3);
 }
 
 void writeProfileFile(const std::filesystem::path& path, const LayeredProfile& profile,

@@ -10,10 +10,11 @@
 namespace korvel::engine::py {
 namespace {
 
-// E10.3 of a value; magnitudes below 1e-100 would need a three-digit exponent without its
-// letter, which a free-format reader need not accept, so they are written as 0.
+// A value in ten columns with four significant digits (1P E10.3): that is the rounding the
+// curves reach the solver with. Magnitudes below 1e-100 would need a three-digit exponent
+// without its letter, which a free-format reader need not accept, so they are written as 0.
 std::string fileValue(double value) {
-    return formatE(std::fabs(value) < 1e-100 ? 0.0 : value, 10, 3);
+    return formatScaledE(std::fabs(value) < 1e-100 ? 0.0 : value, 10, 3);
 }
 
 } // namespace

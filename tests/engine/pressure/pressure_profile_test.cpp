@@ -27,8 +27,8 @@ TEST(GeneratedProfile, OneRecordPerInchDownToTheWallTip) {
     for (size_t k = 1; k < lines.size(); ++k)
         ASSERT_DOUBLE_EQ(field(lines[k], 0), static_cast<double>(k - 1)) << lines[k];
     EXPECT_EQ(lines[1], "      0.000E+00     0.000E+00     0.000E+00     0.000E+00");
-    EXPECT_EQ(lines[61], "      0.600E+02     0.140E+01     0.140E+01     0.000E+00");
-    EXPECT_EQ(lines[121], "      0.120E+03     0.280E+01     0.280E+01     0.000E+00");
+    EXPECT_EQ(lines[61], "      6.000E+01     1.400E+00     1.400E+00     0.000E+00");
+    EXPECT_EQ(lines[121], "      1.200E+02     2.800E+00     2.800E+00     0.000E+00");
     for (size_t k = 122; k < lines.size(); ++k)
         EXPECT_EQ(lines[k].substr(14), lines[121].substr(14)) << lines[k];
     EXPECT_TRUE(std::filesystem::exists(run.dir->path() / kDebugFileName));
@@ -90,9 +90,9 @@ TEST(GeneratedProfile, UniformPressureIsReportedAsSurcharge) {
     const auto run = testing::runPart(p);
     ASSERT_FALSE(run.errorStop) << *run.errorStop;
     const auto lines = run.profileLines();
-    EXPECT_EQ(lines[1], "      0.000E+00     0.333E+00     0.000E+00     0.333E+00");
+    EXPECT_EQ(lines[1], "      0.000E+00     3.333E-01     0.000E+00     3.333E-01");
     // At 30 in: total Ka (q + 30 gamma) = 1.0333, soil Ka 30 gamma = 0.7, surcharge Ka q.
-    EXPECT_EQ(lines[31], "      0.300E+02     0.103E+01     0.700E+00     0.333E+00");
+    EXPECT_EQ(lines[31], "      3.000E+01     1.033E+00     7.000E-01     3.333E-01");
 }
 
 // Where the active pressure would be tension the profile carries k * 1e-12 (k the point
@@ -144,7 +144,7 @@ TEST(GeneratedProfile, TrapezoidForOneTieback) {
         EXPECT_DOUBLE_EQ(field(lines[r.line], 0), r.depth) << lines[r.line];
         EXPECT_NEAR(field(lines[r.line], 1), r.total, 0.0051) << lines[r.line];
     }
-    EXPECT_EQ(lines[121], "      0.120E+03     0.000E+00     0.280E+01     0.000E+00");
+    EXPECT_EQ(lines[121], "      1.200E+02     0.000E+00     2.800E+00     0.000E+00");
 }
 
 // With several tiebacks the diagram spans from 2/3 of the first tieback depth to 2/3 of the

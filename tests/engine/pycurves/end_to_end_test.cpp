@@ -32,9 +32,9 @@ const char* const kSoldierPile = "Soldier pile in soft clay\r\n"
                                  "0.0637 6.94 0.0  0.01 0.0  0.0  \r\n"
                                  "0\r\n";
 
-// E10.3 rounding, as the curve file hands the values on.
+// The rounding of the curve file (four significant digits), as it hands the values on.
 double rounded(double value) {
-    return std::stod(formatE(value, 10, 3));
+    return std::stod(formatScaledE(value, 10, 3));
 }
 
 // p of the soft clay curve at depth x below the ground surface of a side, with the

@@ -34,10 +34,10 @@ TEST(CurveFile, PointsCarryTheMultipliersAndTheActiveOffsetOfEachSide) {
     // taken off on the excavation side and added on the backfill side.
     const GenerationRun run = generate(clayProblem(), 2100);
     const size_t depth2 = 1 + 35; // z = 30
-    EXPECT_EQ(run.curveFile[depth2 + 1], "    1 -0.120E+04  0.000E+00");
-    EXPECT_EQ(run.curveFile[depth2 + 17], "   17  0.388E+05  0.288E+01");
-    EXPECT_EQ(run.curveFile[depth2 + 18], "    1  0.120E+04  0.000E+00");
-    EXPECT_EQ(run.curveFile[depth2 + 34], "   17  0.858E+05  0.288E+01");
+    EXPECT_EQ(run.curveFile[depth2 + 1], "    1 -1.200E+03  0.000E+00");
+    EXPECT_EQ(run.curveFile[depth2 + 17], "   17  3.877E+04  2.880E+00");
+    EXPECT_EQ(run.curveFile[depth2 + 18], "    1  1.200E+03  0.000E+00");
+    EXPECT_EQ(run.curveFile[depth2 + 34], "   17  8.581E+04  2.880E+00");
 
     const auto excavation = reportBlock(run.report, "AT THE EXCAVATION SIDE", 1);
     const auto backfill = reportBlock(run.report, "AT THE BACKFILL SIDE", 1);
