@@ -1,0 +1,136 @@
+#include "engine/pycurves/clay_criteria.h"
+#include "engine/pycurves/criterion_layers.h"
+#include "engine/pycurves/equivalent_depth.h"
+#include "engine/pycurves/message_text.h"
+
+namespace korvel::engine::py {
+namespace {
+
+const BlockStyle kClayStyle{};
+
+// A clay curve has no shape without its strain (every deflection would be 0).
+void requirePositiveStrain(const Generation& g, int layer, double z, double eps50) {
+    if (!(eps50 > 0))
+        g.stopAt(layer, z,
+                 "E50 OF THE CLAY IS " + messageNumber(eps50) +
+                     "; P-Y CURVES NEED E50 GREATER THAN 0");
+}
+
+ClaySoil claySoil(const Generation& g, int layer, const DepthSoil& s) {
+    ClaySoil soil;
+    soil.c = s.c;
+    soil.gamma = s.gamma;
+    soil.eps50 = s.strain;
+    soil.k = g.layers()[static_cast<size_t>(layer)].k;
+    soil.b = g.width();
+    return soil;
+}
+
+std::vector<ReportColumn> clayColumns(const Generation& g, double x, const ClaySoil& soil,
+                                      bool withAverage) {
+    const HeadingUnits u = headingUnits(g.labels());
+    std::vector<ReportColumn> columns{
+        {"DEPTH BELOW GS", u.length, x}, {"DIAM", u.length, soil.b}, {"C", u.stress, soil.c}};
+    if (withAverage) columns.push_back({"CAVG", u.stress, soil.cAvg});
+    columns.push_back({"GAMMA AVG", u.unitWeight, soil.gamma});
+    columns.push_back({"E50", "", soil.eps50});
+    return columns;
+}
+
+} // namespace
+
+void generateSoftClayLayer(Generation& g, int layer) {
+    const PyLayer& pyLayer = g.layers()[static_cast<size_t>(layer)];
+    const auto depths = curveDepths(pyLayer, g.delta());
+    g.startLayer(layer);
+    double equivalentDepth = 0;
+    for (int i = 0; i < kDepthsPerLayer; ++i) {
+        const double z = depths[static_cast<size_t>(i)];
+        const DepthSoil s = g.soilAt(z);
+        requirePositiveStrain(g, layer, z, s.strain);
+        const ClaySoil soil = claySoil(g, layer, s);
+        if (i == 0 && layer > 0)
+            equivalentDepth =
+                softClayEquivalentDepth(g.resistanceAbove(layer), soil.c, soil.gamma, soil.b);
+        const double offset = clayActiveOffset(soil.c, soil.b, g.sigmaExc());
+        g.writeDepthRecord(z);
+        for (Side side : kSides) {
+            const double x = g.sideDepth(side, z);
+            const double xEq = layer == 0 ? x : x - pyLayer.top + equivalentDepth;
+            const SoftClayCurve curve = softClayCurve(soil, x, xEq, g.continuousWall());
+            if (side == Side::Excavation && i > 0)
+                g.addResistance(layer, curve.pu * (z - depths[static_cast<size_t>(i - 1)]));
+            g.emit(layer, z, side, kClayStyle, clayColumns(g, x, soil, false), curve.points, offset,
+                   false);
+        }
+    }
+}
+
+void generateStiffClayBelowLayer(Generation& g, int layer) {
+    const PyLayer& pyLayer = g.layers()[static_cast<size_t>(layer)];
+    const auto depths = curveDepths(pyLayer, g.delta());
+    g.startLayer(layer);
+    double strengthArea = 0; // trapezoid integral of c from the first curve depth
+    double previousC = 0;
+    double previousPc = 0;
+    for (int i = 0; i < kDepthsPerLayer; ++i) {
+        const double z = depths[static_cast<size_t>(i)];
+        const double step = i > 0 ? z - depths[static_cast<size_t>(i - 1)] : 0.0;
+        const DepthSoil s = g.soilAt(z);
+        requirePositiveStrain(g, layer, z, s.strain);
+        ClaySoil soil = claySoil(g, layer, s);
+        if (layer == 0) {
+            soil.cAvg = g.layerAverageStrength(0, z);
+        } else if (i == 0) {
+            soil.cAvg = soil.c;
+        } else {
+            strengthArea += step * (previousC + soil.c) / 2;
+            soil.cAvg = strengthArea / (z - depths[0]);
+        }
+        previousC = soil.c;
+        const double offset = clayActiveOffset(soil.c, soil.b, g.sigmaExc());
+        g.writeDepthRecord(z);
+        for (Side side : kSides) {
+            const double x = g.sideDepth(side, z);
+            const StiffClayBelowCurve curve = stiffClayBelowCurve(soil, x, g.continuousWall());
+            if (side == Side::Excavation) {
+                if (i > 0)
+                    g.addResistance(layer, step * (previousPc + curve.pc) / 2 *
+                                               stiffClayResidualFactor(curve.As));
+                previousPc = curve.pc;
+            }
+            g.emit(layer, z, side, kClayStyle, clayColumns(g, x, soil, true), curve.points, offset,
+                   false);
+        }
+    }
+}
+
+void generateStiffClayAboveLayer(Generation& g, int layer) {
+    const PyLayer& pyLayer = g.layers()[static_cast<size_t>(layer)];
+    const auto depths = curveDepths(pyLayer, g.delta());
+    g.startLayer(layer);
+    double previousPu = 0;
+    for (int i = 0; i < kDepthsPerLayer; ++i) {
+        const double z = depths[static_cast<size_t>(i)];
+        const DepthSoil s = g.soilAt(z);
+        requirePositiveStrain(g, layer, z, s.strain);
+        ClaySoil soil = claySoil(g, layer, s);
+        soil.cAvg = g.layerAverageStrength(layer, z);
+        const double offset = clayActiveOffset(soil.c, soil.b, g.sigmaExc());
+        g.writeDepthRecord(z);
+        for (Side side : kSides) {
+            const double x = g.sideDepth(side, z);
+            const StiffClayAboveCurve curve = stiffClayAboveCurve(soil, x, g.continuousWall());
+            if (side == Side::Excavation) {
+                if (i > 0)
+                    g.addResistance(layer, (z - depths[static_cast<size_t>(i - 1)]) *
+                                               (previousPu + curve.pu) / 2);
+                previousPu = curve.pu;
+            }
+            g.emit(layer, z, side, kClayStyle, clayColumns(g, x, soil, true), curve.points, offset,
+                   false);
+        }
+    }
+}
+
+} // namespace korvel::engine::py

@@ -1,0 +1,131 @@
+#include "engine/pycurves/criterion_layers.h"
+#include "engine/pycurves/equivalent_depth.h"
+#include "engine/pycurves/message_text.h"
+#include "engine/pycurves/sand_silt_criteria.h"
+
+namespace korvel::engine::py {
+namespace {
+
+const BlockStyle kSandStyle{};
+const BlockStyle kSiltStyle{.exponentPoints = true, .fileGap = 2};
+
+// Without a subgrade modulus the initial line of the curve is flat and the curve has no shape.
+void requirePositiveModulus(const Generation& g, int layer, double z, double k) {
+    if (!(k > 0))
+        g.stopAt(layer, z,
+                 "THE SUBGRADE MODULUS K IS " + messageNumber(k) +
+                     "; P-Y CURVES NEED K GREATER THAN 0");
+}
+
+FrictionalSoil frictionalSoil(const Generation& g, int layer, const DepthSoil& s) {
+    FrictionalSoil soil;
+    soil.phi = s.phi;
+    soil.c = s.c;
+    soil.gamma = s.gamma;
+    soil.k = g.layers()[static_cast<size_t>(layer)].k;
+    soil.b = g.width();
+    return soil;
+}
+
+// Resistance sum of sand and silt: the mean pu over each step between curve depths, and at
+// the last curve depth its pu down to the layer bottom.
+void addFrictionalResistance(Generation& g, int layer, int i, double previousPu, double pu) {
+    const PyLayer& pyLayer = g.layers()[static_cast<size_t>(layer)];
+    const auto depths = curveDepths(pyLayer, g.delta());
+    const double z = depths[static_cast<size_t>(i)];
+    if (i > 0)
+        g.addResistance(layer, (z - depths[static_cast<size_t>(i - 1)]) * (previousPu + pu) / 2);
+    if (i == kDepthsPerLayer - 1) g.addResistance(layer, (pyLayer.bottom - z) * pu);
+}
+
+} // namespace
+
+void generateSandLayer(Generation& g, int layer) {
+    const PyLayer& pyLayer = g.layers()[static_cast<size_t>(layer)];
+    const auto depths = curveDepths(pyLayer, g.delta());
+    const HeadingUnits u = headingUnits(g.labels());
+    g.startLayer(layer);
+    double equivalentDepth = 0;
+    double previousPu = 0;
+    for (int i = 0; i < kDepthsPerLayer; ++i) {
+        const double z = depths[static_cast<size_t>(i)];
+        const DepthSoil s = g.soilAt(z);
+        if (!(s.phi > 0))
+            g.stopAt(layer, z,
+                     "THE FRICTION ANGLE OF THE SAND IS " + messageNumber(s.phi * 180 / sandPi()) +
+                         " DEGREES; SAND NEEDS A FRICTION ANGLE GREATER THAN 0");
+        const FrictionalSoil soil = frictionalSoil(g, layer, s);
+        requirePositiveModulus(g, layer, z, soil.k);
+        if (i == 0 && layer > 0)
+            equivalentDepth =
+                sandEquivalentDepth(g.resistanceAbove(layer), soil.phi, soil.gamma, soil.b, z);
+        const double offset = sandActiveOffset(soil.phi, soil.b, g.sigmaExc());
+        g.writeDepthRecord(z);
+        for (Side side : kSides) {
+            const double x = g.sideDepth(side, z);
+            const double xEq = layer == 0 ? x : x - pyLayer.top + equivalentDepth;
+            const SandCurve curve = sandCurve(soil, x, xEq, g.continuousWall());
+            if (side == Side::Excavation) {
+                addFrictionalResistance(g, layer, i, previousPu, curve.pu);
+                previousPu = curve.pu;
+            }
+            const std::vector<ReportColumn> columns{{"DEPTH BELOW GS", u.length, x},
+                                                    {"DIAM", u.length, soil.b},
+                                                    {"PHI", "DEG", soil.phi * 180 / sandPi()},
+                                                    {"GAMMA AVG", u.unitWeight, soil.gamma},
+                                                    {"A", "", curve.A},
+                                                    {"B", "", curve.B},
+                                                    {"PCT", u.lineLoad, curve.pst},
+                                                    {"PCD", u.lineLoad, curve.psd}};
+            g.emit(layer, z, side, kSandStyle, columns, curve.points, offset, false);
+        }
+    }
+}
+
+void generateSiltLayer(Generation& g, int layer) {
+    const PyLayer& pyLayer = g.layers()[static_cast<size_t>(layer)];
+    const auto depths = curveDepths(pyLayer, g.delta());
+    const HeadingUnits u = headingUnits(g.labels());
+    g.startLayer(layer);
+    double equivalentDepth = 0;
+    double previousPu = 0;
+    for (int i = 0; i < kDepthsPerLayer; ++i) {
+        const double z = depths[static_cast<size_t>(i)];
+        const DepthSoil s = g.soilAt(z);
+        if (siltFrictionVanishes(s.phi)) {
+            g.diagnose({"WARNING-------The Angle of the slope can not",
+                        "              be greater than the internal  ",
+                        "              friction angle of the sand.   "});
+            g.stopAt(layer, z,
+                     "THE FRICTION ANGLE OF THE SILT IS PRACTICALLY 0; SILT NEEDS A FRICTION "
+                     "ANGLE GREATER THAN 0 (A SOIL WITHOUT FRICTION IS A CLAY)");
+        }
+        const FrictionalSoil soil = frictionalSoil(g, layer, s);
+        requirePositiveModulus(g, layer, z, soil.k);
+        if (i == 0 && layer > 0)
+            equivalentDepth = siltEquivalentDepth(g.resistanceAbove(layer), soil.phi, soil.c,
+                                                  soil.gamma, soil.b, z);
+        const double offset = siltActiveOffset(soil.phi, soil.c, soil.b, g.sigmaExc());
+        g.writeDepthRecord(z);
+        for (Side side : kSides) {
+            const double x = g.sideDepth(side, z);
+            const double xEq = layer == 0 ? x : x - pyLayer.top + equivalentDepth;
+            const SiltCurve curve = siltCurve(soil, x, xEq, g.continuousWall());
+            if (side == Side::Excavation) {
+                addFrictionalResistance(g, layer, i, previousPu, curve.pu);
+                previousPu = curve.pu;
+            }
+            const std::vector<ReportColumn> columns{{"DEPTH", u.length, x},
+                                                    {"DIAM", u.length, soil.b},
+                                                    {"PHI", "DEG", soil.phi * 180 / siltPi()},
+                                                    {"GAMMA AVG", u.unitWeight, soil.gamma},
+                                                    {"A", "", curve.A},
+                                                    {"B", "", curve.B},
+                                                    {"Puc", u.lineLoad, curve.pc},
+                                                    {"Pu\xED", u.lineLoad, curve.ps}};
+            g.emit(layer, z, side, kSiltStyle, columns, curve.points, offset, false);
+        }
+    }
+}
+
+} // namespace korvel::engine::py

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/common/channel.h"
+#include "engine/common/problem.h"
+#include "engine/common/run_outputs.h"
+#include "engine/common/unit_labels.h"
+#include "engine/pycurves/curve_points.h"
+#include "engine/pycurves/curve_report.h"
+#include "engine/pycurves/property_profiles.h"
+#include "engine/pycurves/py_layers.h"
+
+#include <string>
+#include <vector>
+
+// The state of one curve generation: the p-y layers and profiles of the problem, the
+// resistance sums, and the output of each curve to the report and the curve file.
+namespace korvel::engine::py {
+
+// Soil values of a curve depth, evaluated once on the excavation-side pass.
+struct DepthSoil {
+    double c = 0;
+    double phi = 0; // radians
+    double strain = 0;
+    double fourth = 0;
+    double gamma = 0; // average effective unit weight from the excavation level
+};
+
+inline constexpr Side kSides[] = {Side::Excavation, Side::Backfill};
+
+class Generation {
+  public:
+    // Checks the data the curves need (WP > 0, the modification table, the layer thicknesses)
+    // and builds the p-y layers and profiles. Throws ErrorStop.
+    Generation(const Problem& problem, double sigmaExc, const RunOutputs& outputs);
+
+    const std::vector<PyLayer>& layers() const { return layers_; }
+    const UnitLabels& labels() const { return labels_; }
+    double freeHeight() const { return H_; }
+    double width() const { return b_; }
+    bool continuousWall() const { return continuousWall_; }
+    double sigmaExc() const { return sigmaExc_; }
+    double delta() const { return delta_; }
+
+    // Writes "SOIL LAYERS AND STRENGTH DATA" through "P-Y CURVES DATA".
+    void writeSoilSection();
+
+    // Creates the curve file with its count record and the user curves of the combined path.
+    void openCurveFile();
+    void closeCurveFile() { file_.close(); }
+
+    // c, phi, strain, fourth value and Gamma at z; an error stop beyond the profiles.
+    DepthSoil soilAt(double z) const;
+    // The strength profile at z (error stop beyond it).
+    double strengthAt(double z) const;
+    // C(z, layer), with the report warning when z lies below the strength profile.
+    double layerAverageStrength(int layer, double z) const;
+
+    // x: z on the excavation side, H + z on the backfill side.
+    double sideDepth(Side side, double z) const { return side == Side::Excavation ? z : H_ + z; }
+    double pMultiplierAt(double z) const;
+
+    void startLayer(int layer) { sums_[static_cast<size_t>(layer)] = 0; }
+    void addResistance(int layer, double amount) { sums_[static_cast<size_t>(layer)] += amount; }
+    // T: the resistance sums of the layers above `layer`.
+    double resistanceAbove(int layer) const;
+
+    // The depth record that opens the 34 point records of curve depth z.
+    void writeDepthRecord(double z);
+    // Applies the multipliers and the active offset to one side's curve, then writes its
+    // report block and its 17 point records. pmInside: the curve holds pm already.
+    void emit(int layer, double z, Side side, const BlockStyle& style,
+              const std::vector<ReportColumn>& columns, const CurvePoints& points,
+              double activeOffset, bool pmInside);
+
+    // An error stop naming the soil layer and the depth from the top of the wall.
+    [[noreturn]] void stopAt(int layer, double z, const std::string& reason) const;
+    // Lines for the diagnostic stream.
+    void diagnose(const std::vector<std::string>& lines) const;
+
+  private:
+    [[noreturn]] void stopBeyond(double z, const std::string& curve,
+                                 const std::string& extentLine) const;
+    double valueAt(SoilValue which, double z, const char* curve) const;
+
+    const Problem& problem_;
+    const RunOutputs& outputs_;
+    UnitLabels labels_;
+    double H_ = 0;
+    double b_ = 0;
+    double WA_ = 0;
+    bool continuousWall_ = false;
+    double sigmaExc_ = 0;
+    double delta_ = 0;
+    std::vector<PyLayer> layers_;
+    std::vector<StrengthPoint> strength_;
+    std::vector<UnitWeightPoint> unitWeight_;
+    std::vector<double> sums_;
+    OutputChannel file_;
+};
+
+} // namespace korvel::engine::py
