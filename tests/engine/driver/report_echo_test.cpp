@@ -207,3 +207,49 @@ TEST_F(ReportEcho, TablesAreBuiltForTheSolver) {
 
 } // namespace
 } // namespace korvel::test
+
+namespace korvel::test {
+namespace {
+
+// SI units: labels in kN and m, surcharge distances and widths given in mm, tieback lengths in
+// m as they stand.
+TEST(ReportEchoSI, LabelsAndLengthsFollowTheUnitSystem) {
+    StandInParts stand;
+    stand.curveFile = " 0\n";
+    const std::string model = modelText({
+        "SI wall",
+        "2 0\t1\t0\t0\t2 0 1 0 1",
+        "40 0.25\t0.1\t1E-5\t3\t1",
+        "0\t40\t1\t50000",
+        "0",
+        "0",
+        "3\t0.001\t200000000\t6\t0\t2\t100",
+        "3\t1\t1\t0\t0\t1\t1\t0",
+        "0\t0\t0\t0\t0\t0",
+        "1",
+        "3\t20\t1500\t1000",
+        "0",
+        "0",
+    });
+    const EngineRun run = runEngineOnText(model, stand.parts());
+    ASSERT_EQ(stand.solved.size(), 1u) << run.report;
+    const auto lines = run.reportLines();
+    const std::string units = sp(18) + "  KN- M**2" + sp(4) + "  KN" + sp(4) + "  KN/ M" + sp(3) +
+                              "  M- KN" + sp(2) + "  M- KN" + sp(4) + "  KN";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), units), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "      INCREMENT LENGTH                                   =     0.250  M"),
+              lines.end());
+
+    const engine::Problem& p = *stand.solved[0];
+    ASSERT_EQ(p.surcharges.size(), 1u);
+    EXPECT_EQ(p.surcharges[0].type, 3);
+    EXPECT_DOUBLE_EQ(p.surcharges[0].distance, 1.5);
+    EXPECT_DOUBLE_EQ(p.surcharges[0].width, 1.0);
+    ASSERT_EQ(p.tiebackList.size(), 1u);
+    EXPECT_EQ(p.tiebackList[0].station, 12); // 3 m / 0.25 m
+    EXPECT_DOUBLE_EQ(p.tiebackList[0].spacing, 2);
+}
+
+} // namespace
+} // namespace korvel::test
