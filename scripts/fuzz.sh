@@ -11,6 +11,6 @@ CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build/fuzz -j 2 --target engine_input_fuzzer
 corpus=build/fuzz/corpus
 mkdir -p "$corpus" tests/fuzz/findings
-cp -n examples/*.kv5d tests/fuzz/regressions/* "$corpus"/ 2>/dev/null || true
+cp -n examples/*.kv5d tests/data/driver/*.kv5d tests/fuzz/regressions/* "$corpus"/ 2>/dev/null || true
 build/fuzz/bin/engine_input_fuzzer "$corpus" -max_total_time="$seconds" -timeout=1 \
   -rss_limit_mb=2048 -max_len=65536 -artifact_prefix=tests/fuzz/findings/ -print_final_stats=1
