@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <stdexcept>
+
+// Reads a whole text file into memory and hands it out as words and whole lines, with
+// positioned messages. Knows nothing of the file's structure: the caller decides when to take
+// an integer, a real or the rest of a line. Numbers are always read with "." as separator.
+
+// An input/output failure; what() holds the message for the user (UTF-8).
+class EInOutError : public std::runtime_error {
+  public:
+    explicit EInOutError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+  private:
+    QString message_;
+};
+
+class TWordReader {
+  public:
+    // Reads every line of the file (Latin-1, CR LF or LF). Throws EInOutError when the file
+    // cannot be opened.
+    explicit TWordReader(const QString& fileName);
+    // The same for text already in memory.
+    static TWordReader FromText(const QString& text);
+
+    // True when the position has moved past the last line.
+    bool AtEnd() const { return line_ >= lines_.size(); }
+    // Number of words in the current line (0 at the end).
+    int WordCount() const;
+    // Raw text of the current line; moves to the start of the next line, whatever words of
+    // the current one were taken. Throws at the end of the file.
+    QString ReadLine();
+    // The next word, moving on to the next line when the current one is used up.
+    QString NextWord();
+    // A whole number in the 32-bit range ("3" and "3E0" alike).
+    int ReadInteger();
+    // A finite real number with "." as separator.
+    double ReadReal();
+
+    // 1-based line number of the current position (for messages of callers).
+    int LineNumber() const { return static_cast<int>(line_) + 1; }
+
+    static const QString IncompleteMessage;
+
+  private:
+    struct Line {
+        QString text;
+        QStringList words;
+    };
+    TWordReader() = default;
+    void Load(const QString& text);
+    [[noreturn]] void Fail(const QString& reason) const;
+
+    QVector<Line> lines_;
+    qsizetype line_ = 0;
+    qsizetype word_ = 0;
+    // Position of the word last handed out, for messages.
+    qsizetype lastLine_ = 0;
+    qsizetype lastWord_ = 0;
+};
+
+// The words of one line: trimmed of blanks and control characters, cut at blanks and TABs.
+QStringList SplitWords(const QString& line);
