@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace korvel::app {
+
 const QString TWordReader::IncompleteMessage =
     QStringLiteral("This file either invalid or incomplete.");
 
@@ -139,3 +141,5 @@ void TWordReader::Fail(const QString& reason) const {
                           .arg(lastWord_ + 1)
                           .arg(reason));
 }
+
+} // namespace korvel::app

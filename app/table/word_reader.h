@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace korvel::app {
+
 // Reads a whole text file into memory and hands it out as words and whole lines, with
 // positioned messages. Knows nothing of the file's structure: the caller decides when to take
 // an integer, a real or the rest of a line. Numbers are always read with "." as separator.
@@ -43,6 +45,10 @@ class TWordReader {
     // A finite real number with "." as separator.
     double ReadReal();
 
+    // True while words of the current line remain to be taken.
+    bool MoreWordsOnLine() const { return !AtEnd() && word_ < lines_[line_].words.size(); }
+    // True when words of the current line were taken already.
+    bool InsideLine() const { return !AtEnd() && word_ > 0; }
     // 1-based line number of the current position (for messages of callers).
     int LineNumber() const { return static_cast<int>(line_) + 1; }
 
@@ -67,3 +73,5 @@ class TWordReader {
 
 // The words of one line: trimmed of blanks and control characters, cut at blanks and TABs.
 QStringList SplitWords(const QString& line);
+
+} // namespace korvel::app

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 
+namespace korvel::app {
 namespace {
 
 QString MessageOf(const std::function<void()>& action) {
@@ -126,3 +127,4 @@ TEST(WordReader, ReadsFilesAsLatin1AndReportsFilesThatCannotBeOpened) {
 }
 
 } // namespace
+} // namespace korvel::app

@@ -1,0 +1,39 @@
+#include "app/model/text_file.h"
+
+#include "app/table/word_reader.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace korvel::app {
+
+QStringList SplitTextLines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+QStringList ReadTextLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Cannot open file %1:\n%2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(QStringLiteral("Cannot read file %1:\n%2").arg(path, file.errorString()));
+    return SplitTextLines(QString::fromLatin1(bytes));
+}
+
+void WriteTextLines(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EInOutError(QStringLiteral("Cannot write file %1:\n%2").arg(path, file.errorString()));
+}
+
+} // namespace korvel::app
