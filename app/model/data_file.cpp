@@ -77,8 +77,7 @@ TReadResult OpenDataFile(TProgramData& model, const QString& path, int generatio
     try {
         TWordReader reader(path);
         ReadDataSet(reader, layout, shortTerm);
-        if (layout.stageCount && shortTerm.endKey == 9)
-            ReadDataSet(reader, layout, longTerm);
+        if (layout.stageCount && shortTerm.endKey == 9) ReadDataSet(reader, layout, longTerm);
     } catch (const EInOutError& e) {
         result.error = e.message();
     }
@@ -135,8 +134,7 @@ QString StagePath(const QString& dataPath, int stage) {
 QList<QStringList> SplitStageLines(const QStringList& lines) {
     QList<QStringList> stages{QStringList{}};
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0 && lines[i].contains(QStringLiteral(" Stage No :")))
-            stages.append(QStringList{});
+        if (i > 0 && lines[i].contains(QStringLiteral(" Stage No :"))) stages.append(QStringList{});
         stages.last().append(lines[i]);
     }
     return stages;
@@ -195,8 +193,7 @@ TReadResult ConvertStageFiles(TProgramData& model) {
     model.HasTiebackCount = true;
     model.CurrentStage = 1;
     const auto first = ReadStageFile(model, StagePath(model.DataFileName, 1));
-    if (result.Complete())
-        result.error = first.error;
+    if (result.Complete()) result.error = first.error;
     return result;
 }
 

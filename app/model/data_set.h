@@ -93,16 +93,16 @@ struct TDataSetRecords {
     double freeHeight = 0;
     double widthActive = 0;
 
-    TRecordRows restraints;   // case, node, deflection, slope
-    TRecordRows stiffness;    // from, to, interpolation, EI
-    int loadRows = 0;         // count line of the concentrated loads
-    TRecordRows loads;        // interpolation, from, to, lateral load, moment, axial load
-    int springRows = 0;       // count line of the springs
-    TRecordRows springs;      // from, to, interpolation, lateral, rotational
-    TRecordRows tiebacks;     // depth, area, modulus, unbonded length, angle, spacing, prestress
-    TRecordRows pyMods;       // depth, p-multiplier, y-multiplier
-    int distributedRows = 0;  // count line of the distributed pressure
-    TRecordRows distributed;  // depth, load
+    TRecordRows restraints;  // case, node, deflection, slope
+    TRecordRows stiffness;   // from, to, interpolation, EI
+    int loadRows = 0;        // count line of the concentrated loads
+    TRecordRows loads;       // interpolation, from, to, lateral load, moment, axial load
+    int springRows = 0;      // count line of the springs
+    TRecordRows springs;     // from, to, interpolation, lateral, rotational
+    TRecordRows tiebacks;    // depth, area, modulus, unbonded length, angle, spacing, prestress
+    TRecordRows pyMods;      // depth, p-multiplier, y-multiplier
+    int distributedRows = 0; // count line of the distributed pressure
+    TRecordRows distributed; // depth, load
 
     // Configuration 1: free height, Wa, Wp, DWb, DWe, active factor, code, slope.
     std::array<double, 8> configuration1{};

@@ -27,12 +27,9 @@ void ReadHeader(TWordReader& reader, const TFileLayout& layout, TDataSetRecords&
     r.earthPressureCode = reader.ReadInteger();
     r.pyCurveCode = reader.ReadInteger();
     r.curveRows = reader.ReadInteger();
-    if (layout.stageCount)
-        r.stageCount = reader.ReadInteger();
-    if (layout.surchargeTable)
-        r.momentEIRows = reader.ReadInteger();
-    if (layout.tiebackCount)
-        r.tiebackRows = reader.ReadInteger();
+    if (layout.stageCount) r.stageCount = reader.ReadInteger();
+    if (layout.surchargeTable) r.momentEIRows = reader.ReadInteger();
+    if (layout.tiebackCount) r.tiebackRows = reader.ReadInteger();
 }
 
 void ReadControl(TWordReader& reader, const TFileLayout& layout, TDataSetRecords& r) {
@@ -42,8 +39,7 @@ void ReadControl(TWordReader& reader, const TFileLayout& layout, TDataSetRecords
     r.maxDeflection = reader.ReadReal();
     r.closureTolerance = reader.ReadReal();
     r.freeHeight = reader.ReadReal();
-    if (layout.tiebackCount)
-        r.widthActive = reader.ReadReal();
+    if (layout.tiebackCount) r.widthActive = reader.ReadReal();
 }
 
 void ReadTiebacks(TWordReader& reader, TDataSetRecords& r) {
@@ -52,8 +48,7 @@ void ReadTiebacks(TWordReader& reader, TDataSetRecords& r) {
         ReadRow(reader, 0, 6, r.tiebacks);
         // Files of an earlier release end the line after the spacing: the prestressing force
         // keeps its default.
-        if (reader.MoreWordsOnLine())
-            r.tiebacks.back().push_back(reader.ReadReal());
+        if (reader.MoreWordsOnLine()) r.tiebacks.back().push_back(reader.ReadReal());
     }
 }
 
@@ -113,8 +108,7 @@ void ReadMomentEI(TWordReader& reader, TDataSetRecords& r) {
 
 void ReadDataSet(TWordReader& reader, const TFileLayout& layout, TDataSetRecords& r) {
     r.reached = TRecord::Title;
-    if (reader.InsideLine())
-        reader.ReadLine();
+    if (reader.InsideLine()) reader.ReadLine();
     r.title = reader.ReadLine();
     ReadHeader(reader, layout, r);
     ReadControl(reader, layout, r);
@@ -147,8 +141,7 @@ void ReadDataSet(TWordReader& reader, const TFileLayout& layout, TDataSetRecords
         ReadSoilLayers(reader, layout, r);
     }
     ReadCurves(reader, layout, r);
-    if (r.momentEIRows > 0)
-        ReadMomentEI(reader, r);
+    if (r.momentEIRows > 0) ReadMomentEI(reader, r);
     if (layout.stageCount) {
         r.reached = TRecord::End;
         r.endKey = reader.ReadInteger();

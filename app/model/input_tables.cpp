@@ -54,18 +54,16 @@ void AddDistributedLoadColumns(TGridTable& t) {
     AddReal(t, {"Lateral distributed line load, "}, "F/L2");
 }
 
-const QStringList kSoilTypes = {"Soft Clay",
-                                "Stiff Clay with Free Water",
-                                "Stiff Clay w/o Free Water",
-                                "Sand",
-                                "Silt (c-phi soil)",
-                                "Strong Rock",
-                                "Weak Rock"};
+const QStringList kSoilTypes = {
+    "Soft Clay", "Stiff Clay with Free Water", "Stiff Clay w/o Free Water",
+    "Sand",      "Silt (c-phi soil)",          "Strong Rock",
+    "Weak Rock"};
 
 void AddSoilLayerColumns(TGridTable& t) {
     AddChoice(t, {"Soil ", "Type"}, kSoilTypes);
     AddReal(t, {"Depth at Bottom", "of the Layer,"}, "L2");
-    t.Add<TTableColumn>(QStringList{"Edit Soil", "Parameters"}, QList<int>{18, 18, 18, 17, 29, 30, 31});
+    t.Add<TTableColumn>(QStringList{"Edit Soil", "Parameters"},
+                        QList<int>{18, 18, 18, 17, 29, 30, 31});
 }
 
 const QStringList kInterpolateChoices = {"Use Constant Values for all Nodes on this Line",
@@ -225,10 +223,10 @@ TInputTables::TInputTables() {
 TInputTables::~TInputTables() = default;
 
 std::vector<TGridTable*> TInputTables::PlainTables() const {
-    return {pileSect_.get(),      soilLayer_.get(),      boundCond_.get(), soilStrength_.get(),
-            tiebackTable1_.get(), pyMod_.get(),          distLoad_.get(),  longDist_.get(),
-            surchargeTable_.get(), newSoil_.get(),       longSoil_.get(),  tblClay1_.get(),
-            tblSand1_.get(),      tblSilt1_.get(),       tblRock1_.get(),  tblRock2_.get()};
+    return {pileSect_.get(),       soilLayer_.get(), boundCond_.get(), soilStrength_.get(),
+            tiebackTable1_.get(),  pyMod_.get(),     distLoad_.get(),  longDist_.get(),
+            surchargeTable_.get(), newSoil_.get(),   longSoil_.get(),  tblClay1_.get(),
+            tblSand1_.get(),       tblSilt1_.get(),  tblRock1_.get(),  tblRock2_.get()};
 }
 
 std::vector<TGridTable*> TInputTables::ChartTables() const {
@@ -251,8 +249,7 @@ void TInputTables::Reset() {
 
 void TInputTables::GrowToMinimum() {
     for (auto* table : AllTables())
-        if (table->RowCount() < table->MinRows())
-            table->SetRowCount(table->MinRows());
+        if (table->RowCount() < table->MinRows()) table->SetRowCount(table->MinRows());
 }
 
 void TInputTables::SetUnits(int units) {

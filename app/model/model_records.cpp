@@ -58,8 +58,7 @@ double Feet(const TProgramData& m) {
 
 TRecordMap TiebackMap(const TProgramData& m) {
     auto map = Plain({0, 1, 2, 3, 4, 5, 6});
-    if (m.UnitSystem == 2)
-        map.toFile[1] = 1e-6; // steel area: mm² entered, m² in the file
+    if (m.UnitSystem == 2) map.toFile[1] = 1e-6; // steel area: mm² entered, m² in the file
     return map;
 }
 
@@ -109,9 +108,10 @@ std::vector<TSoilSlot> SoilSlots(int type) {
 }
 
 double SoilToFile(const TProgramData& m, TSoilUnit unit) {
-    if (m.UnitSystem != 1)
-        return 1.0;
-    return unit == TSoilUnit::UnitWeight ? 1.0 / 1728 : unit == TSoilUnit::Cohesion ? 1.0 / 144 : 1.0;
+    if (m.UnitSystem != 1) return 1.0;
+    return unit == TSoilUnit::UnitWeight ? 1.0 / 1728
+           : unit == TSoilUnit::Cohesion ? 1.0 / 144
+                                         : 1.0;
 }
 
 std::vector<TSoilLayerRecord> LayersOf(const TProgramData& m, const TGridTable& soil) {
@@ -121,11 +121,13 @@ std::vector<TSoilLayerRecord> LayersOf(const TProgramData& m, const TGridTable& 
         layer.type = soil.Column(0).GetInteger(row);
         layer.bottom = soil.Column(1).GetFloat(row) * Feet(m);
         if (const TGridTable* params = soil.Column(2).GetTable(row)) {
-            const auto slots = SoilSlots(layer.type);
+            const auto soilSlots = SoilSlots(layer.type);
             for (int line = 0; line < 2 && line < params->RowCount(); ++line)
-                for (std::size_t col = 0; col < slots.size() && static_cast<int>(col) < params->ColumnCount(); ++col)
-                    layer.params[line][slots[col].slot] =
-                        params->Column(static_cast<int>(col)).GetFloat(line) * SoilToFile(m, slots[col].unit);
+                for (std::size_t col = 0;
+                     col < soilSlots.size() && static_cast<int>(col) < params->ColumnCount(); ++col)
+                    layer.params[line][soilSlots[col].slot] =
+                        params->Column(static_cast<int>(col)).GetFloat(line) *
+                        SoilToFile(m, soilSlots[col].unit);
         }
         layers.push_back(layer);
     }
@@ -139,16 +141,17 @@ void FillLayers(TProgramData& m, TGridTable& soil, const TDataSetRecords& r, boo
         soil.Column(0).SetInteger(row, layer.type); // creates the layer's parameter table
         soil.Column(1).SetFloat(row, layer.bottom / Feet(m));
         TGridTable* params = soil.Column(2).GetTable(row);
-        if (!params)
-            continue;
-        const auto slots = SoilSlots(layer.type);
+        if (!params) continue;
+        const auto soilSlots = SoilSlots(layer.type);
         for (int line = 0; line < 2 && line < params->RowCount(); ++line)
-            for (std::size_t col = 0; col < slots.size() && static_cast<int>(col) < params->ColumnCount(); ++col) {
-                const int slot = slots[col].slot;
-                if (line * 6 + slot >= layer.valuesRead || IsPlaceholderSlot(layer.type, slot, longTerm))
+            for (std::size_t col = 0;
+                 col < soilSlots.size() && static_cast<int>(col) < params->ColumnCount(); ++col) {
+                const int slot = soilSlots[col].slot;
+                if (line * 6 + slot >= layer.valuesRead ||
+                    IsPlaceholderSlot(layer.type, slot, longTerm))
                     continue;
                 params->Column(static_cast<int>(col))
-                    .SetFloat(line, layer.params[line][slot] / SoilToFile(m, slots[col].unit));
+                    .SetFloat(line, layer.params[line][slot] / SoilToFile(m, soilSlots[col].unit));
             }
     }
 }
@@ -223,26 +226,18 @@ void ApplyHeader(TProgramData& m, const TDataSetRecords& r, const TFileLayout& l
     m.EarthPressureOption = ep;
     // Generated curves follow the p-y code alone: a file with generated curves but no earth
     // pressure keeps its site records and soil layers on the next save.
-    if (ep > 1)
-        m.GeneratedPressure = true;
-    if (ep == 1)
-        m.GeneratedPressure = false;
-    if (py == 2)
-        m.GeneratePYCurves = true;
-    if (py < 2)
-        m.GeneratePYCurves = false;
+    if (ep > 1) m.GeneratedPressure = true;
+    if (ep == 1) m.GeneratedPressure = false;
+    if (py == 2) m.GeneratePYCurves = true;
+    if (py < 2) m.GeneratePYCurves = false;
     m.LongTermAnalysis = false;
     m.UserEarthPressure = ep == 1;
-    if (py == 1)
-        m.ApplyExternalPY = true;
-    if (py == 0)
-        m.ApplyExternalPY = false;
+    if (py == 1) m.ApplyExternalPY = true;
+    if (py == 0) m.ApplyExternalPY = false;
     t.PYCurves2().SetRowCount(r.curveRows);
-    if (r.curveRows > 0)
-        m.ApplyExternalPY = true;
+    if (r.curveRows > 0) m.ApplyExternalPY = true;
     m.ApplyPYModification = t.PYMod().RowCount() > 0;
-    if (layout.stageCount)
-        m.StageCount = std::clamp(r.stageCount, 1, 5);
+    if (layout.stageCount) m.StageCount = std::clamp(r.stageCount, 1, 5);
     if (layout.surchargeTable) {
         t.MEICurves2().SetRowCount(r.momentEIRows);
         m.ApplyEICurves = r.momentEIRows > 0;
@@ -261,8 +256,7 @@ void ApplyControl(TProgramData& m, const TDataSetRecords& r, const TFileLayout& 
     m.FreeHeight = r.freeHeight;
     // The engine takes the tieback width from this record; without site records it is the
     // only copy of the width.
-    if (layout.tiebackCount)
-        m.WidthActive = r.widthActive;
+    if (layout.tiebackCount) m.WidthActive = r.widthActive;
 }
 
 void ApplyConfiguration(TProgramData& m, const TDataSetRecords& r) {
@@ -288,8 +282,7 @@ void ApplyConfiguration(TProgramData& m, const TDataSetRecords& r) {
 // Older files carry one surcharge of each type in the configuration record; the surcharge
 // table takes them over. Its distances are entered in mm in SI.
 void ApplyLegacySurcharge(TProgramData& m) {
-    if (!(m.SurchargeDistance > 0))
-        return;
+    if (!(m.SurchargeDistance > 0)) return;
     const double toTable = m.UnitSystem == 2 ? 1000.0 : 1.0;
     auto& table = m.Tables().SurchargeTable();
     table.SetRowCount(3);
@@ -375,36 +368,31 @@ TDataSetRecords BuildDataSet(const TProgramData& m, bool longTerm) {
     r.freeHeight = m.FreeHeight;
     r.widthActive = m.WidthActive;
 
-    if (m.ApplyRestraints)
-        r.restraints = RowsOf(t.SoilLayer(), kRestraintMap);
+    if (m.ApplyRestraints) r.restraints = RowsOf(t.SoilLayer(), kRestraintMap);
     r.stiffness = RowsOf(t.PileSect(), kStiffnessMap);
-    if (!r.stiffness.empty())
-        r.stiffness.back()[2] = 1; // the last section is always constant
-    if (m.ApplyConcentratedLoads)
-        r.loads = RowsOf(t.BoundCond(), kLoadMap);
-    if (m.ApplySprings)
-        r.springs = RowsOf(t.SoilStrength(), kSpringMap);
-    if (m.ApplyTiebacks)
-        r.tiebacks = RowsOf(t.TiebackTable1(), TiebackMap(m));
-    if (m.ApplyPYModification)
-        r.pyMods = RowsOf(t.PYMod(), PYModMap(m));
+    if (!r.stiffness.empty()) r.stiffness.back()[2] = 1; // the last section is always constant
+    if (m.ApplyConcentratedLoads) r.loads = RowsOf(t.BoundCond(), kLoadMap);
+    if (m.ApplySprings) r.springs = RowsOf(t.SoilStrength(), kSpringMap);
+    if (m.ApplyTiebacks) r.tiebacks = RowsOf(t.TiebackTable1(), TiebackMap(m));
+    if (m.ApplyPYModification) r.pyMods = RowsOf(t.PYMod(), PYModMap(m));
     if (r.earthPressureCode == 1)
         r.distributed = RowsOf(longTerm ? t.LongDist() : t.DistLoad(), DistributedMap(m));
     if (r.HasSiteRecords()) {
-        r.configuration1 = {m.FreeHeight,         m.WidthActive,
-                            m.WidthPY,            m.WaterDepthBackfill,
-                            m.WaterDepthExcavation, m.ActivePressureFactor,
-                            static_cast<double>(m.ConfigCode), m.BackfillSlope};
+        r.configuration1 = {m.FreeHeight,
+                            m.WidthActive,
+                            m.WidthPY,
+                            m.WaterDepthBackfill,
+                            m.WaterDepthExcavation,
+                            m.ActivePressureFactor,
+                            static_cast<double>(m.ConfigCode),
+                            m.BackfillSlope};
         r.configuration2 = {m.UniformSurcharge, m.SurchargeDistance, m.PointSurcharge,
                             m.LineSurcharge,    m.StripSurcharge,    m.StripWidth};
-        if (m.ApplySurcharge)
-            r.surcharges = RowsOf(t.SurchargeTable(), kSurchargeMap);
+        if (m.ApplySurcharge) r.surcharges = RowsOf(t.SurchargeTable(), kSurchargeMap);
         r.layers = LayersOf(m, longTerm ? t.LongSoil() : t.NewSoil());
     }
-    if (m.ApplyExternalPY)
-        r.curves = CurvesOf(t.PYCurves2());
-    if (m.ApplyEICurves)
-        r.momentEI = MomentEIOf(t.MEICurves2());
+    if (m.ApplyExternalPY) r.curves = CurvesOf(t.PYCurves2());
+    if (m.ApplyEICurves) r.momentEI = MomentEIOf(t.MEICurves2());
 
     r.restraintRows = static_cast<int>(r.restraints.size());
     r.stiffnessRows = static_cast<int>(r.stiffness.size());
@@ -429,13 +417,10 @@ void ApplySaveEffects(TProgramData& m) {
         {m.ApplySprings, &t.SoilStrength()},        {m.ApplyTiebacks, &t.TiebackTable1()},
         {m.ApplySurcharge, &t.SurchargeTable()}};
     for (const auto& [on, table] : gated)
-        if (!on)
-            table->SetRowCount(0);
+        if (!on) table->SetRowCount(0);
     auto& sections = t.PileSect();
-    if (sections.RowCount() > 0)
-        sections.Column(2).SetInteger(sections.RowCount() - 1, 1);
-    if (m.UserEarthPressure)
-        m.GeneratedPressure = false;
+    if (sections.RowCount() > 0) sections.Column(2).SetInteger(sections.RowCount() - 1, 1);
+    if (m.UserEarthPressure) m.GeneratedPressure = false;
     m.ClearModified();
     m.HasSurchargeTable = true;
     m.HasTiebackCount = true;
@@ -444,16 +429,13 @@ void ApplySaveEffects(TProgramData& m) {
 void ApplyDataSet(TProgramData& m, const TDataSetRecords& r, const TFileLayout& layout,
                   TReadKind kind) {
     auto& t = m.Tables();
-    if (!Reached(r, TRecord::Title))
-        return;
+    if (!Reached(r, TRecord::Title)) return;
     // A stage's own first line only names the stage; the model keeps its title.
     if (kind == TReadKind::DataFile || !r.title.contains(QStringLiteral(" Stage No :")))
         m.Title = r.title;
-    if (!Reached(r, TRecord::Header))
-        return;
+    if (!Reached(r, TRecord::Header)) return;
     ApplyHeader(m, r, layout);
-    if (!Reached(r, TRecord::Control))
-        return;
+    if (!Reached(r, TRecord::Control)) return;
     ApplyControl(m, r, layout);
     FillTable(t.SoilLayer(), r.restraintRows, r.restraints, kRestraintMap);
     FillTable(t.PileSect(), r.stiffnessRows, r.stiffness, kStiffnessMap);
@@ -465,14 +447,12 @@ void ApplyDataSet(TProgramData& m, const TDataSetRecords& r, const TFileLayout& 
         FillTable(t.SoilStrength(), r.springRows, r.springs, kSpringMap);
         m.ApplySprings = r.springRows > 0;
     }
-    if (layout.tiebackCount)
-        FillTable(t.TiebackTable1(), r.tiebackRows, r.tiebacks, TiebackMap(m));
+    if (layout.tiebackCount) FillTable(t.TiebackTable1(), r.tiebackRows, r.tiebacks, TiebackMap(m));
     FillTable(t.PYMod(), r.pyModRows, r.pyMods, PYModMap(m));
     m.ApplyPYModification = t.PYMod().RowCount() > 0;
     if (Reached(r, TRecord::DistributedPressure) && r.earthPressureCode == 1) {
         FillTable(t.DistLoad(), r.distributedRows, r.distributed, DistributedMap(m));
-        if (r.distributedRows > 0)
-            m.EarthPressureOption = 1;
+        if (r.distributedRows > 0) m.EarthPressureOption = 1;
         m.UserEarthPressure = r.distributedRows > 0;
     }
     if (Reached(r, TRecord::Configuration) && r.HasSiteRecords()) {
@@ -485,16 +465,13 @@ void ApplyDataSet(TProgramData& m, const TDataSetRecords& r, const TFileLayout& 
         } else {
             ApplyLegacySurcharge(m);
         }
-        if (Reached(r, TRecord::SoilLayers))
-            FillLayers(m, t.NewSoil(), r, false);
+        if (Reached(r, TRecord::SoilLayers)) FillLayers(m, t.NewSoil(), r, false);
     }
     if (Reached(r, TRecord::Curves)) {
         FillCurves(t.PYCurves2(), r);
-        if (t.PYCurves2().RowCount() > 0)
-            m.ApplyExternalPY = true;
+        if (t.PYCurves2().RowCount() > 0) m.ApplyExternalPY = true;
     }
-    if (Reached(r, TRecord::MomentEI))
-        FillMomentEI(t.MEICurves2(), r);
+    if (Reached(r, TRecord::MomentEI)) FillMomentEI(t.MEICurves2(), r);
     if (Reached(r, TRecord::End) && kind == TReadKind::StageFile)
         m.LongTermAnalysis = r.endKey == 9;
 }
@@ -504,8 +481,7 @@ QStringList ApplyLongTermSet(TProgramData& m, const TDataSetRecords& s, const TD
     m.LongTermAnalysis = true;
     if (Reached(l, TRecord::DistributedPressure) && l.earthPressureCode == 1)
         FillTable(t.LongDist(), l.distributedRows, l.distributed, DistributedMap(m));
-    if (Reached(l, TRecord::SoilLayers) && l.HasSiteRecords())
-        FillLayers(m, t.LongSoil(), l, true);
+    if (Reached(l, TRecord::SoilLayers) && l.HasSiteRecords()) FillLayers(m, t.LongSoil(), l, true);
 
     const std::pair<TRecord, const char*> shared[] = {
         {TRecord::Control, "solution control"},
@@ -530,24 +506,22 @@ void GrowUnwrittenTables(TProgramData& m) {
     auto& t = m.Tables();
     const int ep = DerivedEarthPressureCode(m, false);
     const bool site = ep >= 2 || DerivedPYCurveCode(m) == 2;
-    const std::pair<bool, TGridTable*> written[] = {
-        {true, &t.PileSect()},
-        {m.ApplyRestraints, &t.SoilLayer()},
-        {m.ApplyConcentratedLoads, &t.BoundCond()},
-        {m.ApplySprings, &t.SoilStrength()},
-        {m.ApplyTiebacks, &t.TiebackTable1()},
-        {m.ApplyPYModification, &t.PYMod()},
-        {ep == 1, &t.DistLoad()},
-        {ep == 1 && m.LongTermAnalysis, &t.LongDist()},
-        {site && m.ApplySurcharge, &t.SurchargeTable()},
-        {site, &t.NewSoil()},
-        {site && m.LongTermAnalysis, &t.LongSoil()},
-        {m.ApplyExternalPY, &t.PYCurves2()},
-        {m.ApplyEICurves, &t.MEICurves2()}};
+    const std::pair<bool, TGridTable*> written[] = {{true, &t.PileSect()},
+                                                    {m.ApplyRestraints, &t.SoilLayer()},
+                                                    {m.ApplyConcentratedLoads, &t.BoundCond()},
+                                                    {m.ApplySprings, &t.SoilStrength()},
+                                                    {m.ApplyTiebacks, &t.TiebackTable1()},
+                                                    {m.ApplyPYModification, &t.PYMod()},
+                                                    {ep == 1, &t.DistLoad()},
+                                                    {ep == 1 && m.LongTermAnalysis, &t.LongDist()},
+                                                    {site && m.ApplySurcharge, &t.SurchargeTable()},
+                                                    {site, &t.NewSoil()},
+                                                    {site && m.LongTermAnalysis, &t.LongSoil()},
+                                                    {m.ApplyExternalPY, &t.PYCurves2()},
+                                                    {m.ApplyEICurves, &t.MEICurves2()}};
     std::vector<TGridTable*> keep;
     for (const auto& [isWritten, table] : written)
-        if (isWritten)
-            keep.push_back(table);
+        if (isWritten) keep.push_back(table);
     for (auto* table : t.AllTables())
         if (std::find(keep.begin(), keep.end(), table) == keep.end() &&
             table->RowCount() < table->MinRows())

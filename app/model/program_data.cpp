@@ -23,9 +23,9 @@ void TProgramData::SetUnitSystem(int units) {
         c = 224.8089;
     }
     if (convert) {
-        for (double* length : {&IncrementLength, &MaxDeflection, &ClosureTolerance, &FreeHeight,
-                               &WaterDepthBackfill, &WaterDepthExcavation, &WidthActive,
-                               &WidthPY, &SurchargeDistance, &StripWidth})
+        for (double* length :
+             {&IncrementLength, &MaxDeflection, &ClosureTolerance, &FreeHeight, &WaterDepthBackfill,
+              &WaterDepthExcavation, &WidthActive, &WidthPY, &SurchargeDistance, &StripWidth})
             *length *= b;
         UniformSurcharge *= c / (b * b);
         StripSurcharge *= c / (b * b);
@@ -58,8 +58,7 @@ void TProgramData::SetGeneratePYCurves(bool on) {
 }
 
 bool TProgramData::SelectEarthPressure(int option) {
-    if (option < 1 || option > 3 || (option > 1 && !CanSelectGeneratedPressure()))
-        return false;
+    if (option < 1 || option > 3 || (option > 1 && !CanSelectGeneratedPressure())) return false;
     EarthPressureOption = option;
     if (option == 1) {
         ApplySurcharge = false;
@@ -71,29 +70,24 @@ bool TProgramData::SelectEarthPressure(int option) {
 }
 
 bool TProgramData::SetLongTermAnalysis(bool on) {
-    if (!CanSwitchLongTerm())
-        return false;
+    if (!CanSwitchLongTerm()) return false;
     LongTermAnalysis = on;
     SetModified();
     return true;
 }
 
 bool TProgramData::SetApplyTiebacks(bool on) {
-    if (!CanSwitchTiebacks())
-        return false;
+    if (!CanSwitchTiebacks()) return false;
     ApplyTiebacks = on;
-    if (!on)
-        tables_->TiebackTable1().HideWindow();
+    if (!on) tables_->TiebackTable1().HideWindow();
     SetModified();
     return true;
 }
 
 bool TProgramData::SetApplySurcharge(bool on) {
-    if (on && !CanApplySurcharge())
-        return false;
+    if (on && !CanApplySurcharge()) return false;
     ApplySurcharge = on;
-    if (!on)
-        tables_->SurchargeTable().HideWindow();
+    if (!on) tables_->SurchargeTable().HideWindow();
     SetModified();
     return true;
 }
@@ -101,8 +95,7 @@ bool TProgramData::SetApplySurcharge(bool on) {
 namespace {
 void Switch(bool& option, bool on, TGridTable& table, TProgramData& model) {
     option = on;
-    if (!on)
-        table.HideWindow();
+    if (!on) table.HideWindow();
     model.SetModified();
 }
 } // namespace
@@ -127,8 +120,7 @@ void TProgramData::SetApplyPYModification(bool on) {
 }
 
 bool TProgramData::IsModified() const {
-    if (modified_)
-        return true;
+    if (modified_) return true;
     const auto plain = tables_->PlainTables();
     return std::any_of(plain.begin(), plain.end(), [](auto* t) { return t->IsChanged(); });
 }

@@ -9,11 +9,9 @@ namespace korvel::app {
 
 QStringList SplitTextLines(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     return lines;
 }
 
@@ -33,7 +31,8 @@ void WriteTextLines(const QString& path, const QStringList& lines) {
         bytes += line.toLatin1() + "\r\n";
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EInOutError(QStringLiteral("Cannot write file %1:\n%2").arg(path, file.errorString()));
+        throw EInOutError(
+            QStringLiteral("Cannot write file %1:\n%2").arg(path, file.errorString()));
 }
 
 } // namespace korvel::app

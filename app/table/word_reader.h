@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include <stdexcept>
+#include "app/table/user_error.h"
 
 namespace korvel::app {
 
@@ -12,15 +12,10 @@ namespace korvel::app {
 // positioned messages. Knows nothing of the file's structure: the caller decides when to take
 // an integer, a real or the rest of a line. Numbers are always read with "." as separator.
 
-// An input/output failure; what() holds the message for the user (UTF-8).
-class EInOutError : public std::runtime_error {
+// An input/output failure of reading or writing a file, shown to the user as it stands.
+class EInOutError : public UserError {
   public:
-    explicit EInOutError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-  private:
-    QString message_;
+    using UserError::UserError;
 };
 
 class TWordReader {

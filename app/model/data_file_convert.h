@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/model/input_tables.h"
+
+#include <QString>
+#include <QStringList>
+
+// Rewrites a data file of any program generation in the current layout with the program's own
+// reader and writer; a staged file converts all its stages.
+namespace korvel::app {
+
+// The lines of the file in the current layout. Throws EInOutError when the file cannot be read
+// completely, or when it holds data the model cannot carry over unchanged (a long-term set
+// whose shared records differ from the short-term set).
+QStringList ConvertedDataFileLines(TInputTables& tables, const QString& path, int generation);
+
+// Converts `oldPath` and writes `newPath` (which may be the same file).
+void ConvertDataFile(const QString& oldPath, const QString& newPath, int generation);
+
+} // namespace korvel::app
