@@ -1,0 +1,196 @@
+#include "tests/app/model/model_fixture.h"
+
+#include "app/table/word_reader.h"
+#include "tests/support/engine_run.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel::app::test {
+namespace {
+
+// Writes the lines as a data file and opens it.
+struct OpenedFile {
+    korvel::test::TempDir dir;
+    ModelFixture f;
+    TReadResult result;
+
+    OpenedFile(const QStringList& lines, const char* name = "wall.kv5d", int generation = 0) {
+        const QString path = QString::fromStdString((dir / name).string());
+        korvel::test::writeFile(dir / name, Text(lines).toStdString());
+        result = OpenDataFile(f.model, path, generation ? generation : GenerationOfPath(path));
+    }
+    TProgramData& model() { return f.model; }
+    const TInputTables& tables() const { return f.tables; }
+};
+
+const QStringList kSandLayer = {"1", "4 480 ", "0.0694 0.0  30 0.0  90 0 ",
+                                "0.0694 0.0  30 0.0  90 0 "};
+
+TEST(DataFileRead, EarlierCurrentFilesRepairTheWaterWeightAndShortTiebackLines) {
+    OpenedFile file(QStringList{"Repair", "1 0\t1\t0\t2\t2 0 1 0 1", "40 12\t100\t1E-5\t120\t12",
+                                "0\t40\t1\t5E9", "0", "0", "5\t1.5\t29000000\t15\t15\t8",
+                                "120\t12\t12\t0\t0\t0.036\t1\t0", "0\t0\t0\t0\t0\t0", "0"} +
+                    kSandLayer + QStringList{"0"});
+    ASSERT_TRUE(file.result.Complete()) << file.result.error.toStdString();
+    auto& m = file.model();
+    EXPECT_EQ(m.ActivePressureFactor, 1.0);
+    EXPECT_TRUE(m.ApplyTiebacks);
+    EXPECT_EQ(RowValues(file.tables().TiebackTable1(), 0),
+              (std::vector<double>{5, 1.5, 29e6, 15, 15, 8, 0}));
+    EXPECT_EQ(m.EarthPressureOption, 2);
+    EXPECT_TRUE(m.GeneratedPressure && m.GeneratePYCurves);
+    EXPECT_FALSE(m.IsModified());
+    EXPECT_EQ(file.tables().NewSoil().Column(1).GetFloat(0), 40);
+    const auto* sand = file.tables().NewSoil().Column(2).GetTable(0);
+    EXPECT_EQ(sand->Caption(), QStringLiteral("Sand"));
+    EXPECT_DOUBLE_EQ(sand->Column(0).GetFloat(1), 0.0694 * 1728);
+    EXPECT_EQ(sand->Column(1).GetFloat(1), 30);
+}
+
+TEST(DataFileRead, OldestLayoutSumsLayerThicknessesAndTakesOverTheLegacySurcharge) {
+    OpenedFile file({"Oldest", "1 0\t1\t0\t2\t2 0", "40 12\t100\t1E-5\t120", "0\t40\t1\t5E9", "0",
+                     "0", "120\t12\t12\t0\t0\t1\t1\t0", "0\t24\t1000\t50\t0\t0", "2", "4 120 ",
+                     "0.0694 0.0  30 0.0  90 0 ", "0.0694 0.0  30 0.0  90 0 ", "1 240 ",
+                     "0.0694 6.9444444 0.0  0.01 0 0 ", "0.0694 6.9444444 0.0  0.01 0 0 "},
+                    "old.kvd", 4);
+    ASSERT_TRUE(file.result.Complete()) << file.result.error.toStdString();
+    const auto& soil = file.tables().NewSoil();
+    ASSERT_EQ(soil.RowCount(), 2);
+    EXPECT_EQ(soil.Column(1).GetFloat(0), 10);
+    EXPECT_EQ(soil.Column(1).GetFloat(1), 30);
+    EXPECT_NEAR(soil.Column(2).GetTable(1)->Column(1).GetFloat(0), 1000, 1e-5);
+
+    const auto& s = file.tables().SurchargeTable();
+    ASSERT_EQ(s.RowCount(), 3);
+    EXPECT_EQ(RowValues(s, 0), (std::vector<double>{1, 1000, 24, 0}));
+    EXPECT_EQ(RowValues(s, 1), (std::vector<double>{2, 50, 24, 0}));
+    EXPECT_EQ(RowValues(s, 2), (std::vector<double>{3, 0, 24, 0}));
+    EXPECT_TRUE(file.model().ApplySurcharge);
+    EXPECT_FALSE(file.model().HasTiebackCount);
+}
+
+TEST(DataFileRead, SILegacySurchargeDistancesBecomeMillimetres) {
+    OpenedFile file(QStringList{"SI", "2 0\t1\t0\t2\t2 0 1", "40 0.3\t2.5\t1E-5\t3",
+                                "0\t40\t1\t40000", "0", "0", "3\t1\t1\t0\t0\t1\t1\t0",
+                                "0\t0.5\t10\t0\t0\t0.2"} +
+                        kSandLayer + QStringList{"0"},
+                    "si.kvd");
+    ASSERT_TRUE(file.result.Complete()) << file.result.error.toStdString();
+    const auto& s = file.tables().SurchargeTable();
+    ASSERT_EQ(s.RowCount(), 3);
+    EXPECT_EQ(RowValues(s, 0), (std::vector<double>{1, 10, 500, 200}));
+    EXPECT_EQ(file.model().UnitSystem, 2);
+}
+
+TEST(DataFileRead, ReadErrorNamesLineAndItemAndKeepsWhatWasRead) {
+    OpenedFile file({"Broken", "1 1\t2\t0\t0\t0 0 1 0 0", "40 12\t100\t1E-5\t0\t0", "1\t20\t0.5\t0",
+                     "0\t20\t1\t5E9", "20\t40\tx\t6E9", "0", "0", "0"});
+    EXPECT_EQ(file.result.error,
+              QStringLiteral("Error on Line 6 Item 3\nAn integer was expected but not found."));
+    const auto& sections = file.tables().PileSect();
+    ASSERT_EQ(sections.RowCount(), 2);
+    EXPECT_EQ(RowValues(sections, 0), (std::vector<double>{0, 20, 1, 5e9}));
+    EXPECT_EQ(RowValues(sections, 1), (std::vector<double>{20, 40, 1, 0}));
+    EXPECT_EQ(RowValues(file.tables().SoilLayer(), 0), (std::vector<double>{1, 20, 0.5, 0}));
+    // Tables the file never reached have their minimum rows.
+    EXPECT_EQ(file.tables().BoundCond().RowCount(), 1);
+    EXPECT_EQ(file.tables().TblClay1().RowCount(), 2);
+
+    OpenedFile truncated({"Short", "1 0\t1\t0\t0\t0 0 1 0 0"});
+    EXPECT_EQ(truncated.result.error, TWordReader::IncompleteMessage);
+}
+
+TEST(DataFileRead, HandMadeTablesBelowTheirMinimumRowsStayAsRead) {
+    // One p-y modification factor, one pressure row and one external curve: added default
+    // rows would change the analysis.
+    const QStringList lines = {"Hand made",
+                               "1 0\t1\t1\t1\t1 1 1 0 0",
+                               "40 12\t100\t1E-5\t120\t12",
+                               "0\t40\t1\t5E9",
+                               "0",
+                               "0",
+                               "240\t0.5\t1",
+                               "1",
+                               "240\t100",
+                               "20\t1\t1\t1",
+                               "-1\t500",
+                               "0"};
+    OpenedFile file(lines);
+    ASSERT_TRUE(file.result.Complete()) << file.result.error.toStdString();
+    EXPECT_EQ(file.tables().PYMod().RowCount(), 1);
+    EXPECT_EQ(file.tables().DistLoad().RowCount(), 1);
+    EXPECT_EQ(file.tables().PYCurves2().RowCount(), 1);
+    EXPECT_EQ(file.tables().PYCurves2().Column(1).GetTable(0)->RowCount(), 1);
+    EXPECT_EQ(DataFileLines(file.model()), lines);
+}
+
+TEST(DataFileRead, GeneratedCurvesWithoutEarthPressureKeepTheirSoilRecords) {
+    const QStringList lines = QStringList{"Curves only",
+                                          "1 0\t1\t0\t0\t2 0 1 0 0",
+                                          "40 12\t100\t1E-5\t120\t12",
+                                          "0\t40\t1\t5E9",
+                                          "0",
+                                          "0",
+                                          "120\t12\t12\t0\t0\t1\t1\t0",
+                                          "0\t0\t0\t0\t0\t0",
+                                          "0"} +
+                              kSandLayer + QStringList{"0"};
+    OpenedFile file(lines);
+    ASSERT_TRUE(file.result.Complete()) << file.result.error.toStdString();
+    EXPECT_EQ(DataFileLines(file.model()), lines);
+}
+
+TEST(DataFileRead, LongTermSetRoundTripsWithoutTouchingShortTermOptions) {
+    korvel::test::TempDir dir;
+    ModelFixture f;
+    BuildAnchoredWall(f.model);
+    AddLongTermSet(f.model);
+    const QStringList written = DataFileLines(f.model);
+    ASSERT_TRUE(written.contains(QStringLiteral("9")));
+    const auto longHeader =
+        written.lastIndexOf(QStringLiteral("Anchored sheet pile, sand over clay")) + 1;
+    EXPECT_EQ(written[longHeader], QStringLiteral("1 0\t1\t2\t2\t2 0 1 0 1"));
+    EXPECT_TRUE(written.contains(QStringLiteral("0.069444444 1.3888889 26 0.007 100 0.0  ")));
+
+    f.model.DataFileName = QString::fromStdString((dir / "long.kv5d").string());
+    WriteDataFile(f.model);
+    ModelFixture back;
+    const auto result = OpenDataFile(back.model, f.model.DataFileName, 1);
+    ASSERT_TRUE(result.Complete()) << result.error.toStdString();
+    EXPECT_TRUE(result.warnings.isEmpty());
+    EXPECT_TRUE(back.model.LongTermAnalysis);
+    EXPECT_EQ(back.model.EarthPressureOption, 3);
+    ASSERT_EQ(back.tables.LongSoil().RowCount(), 2);
+    const auto* silt = back.tables.LongSoil().Column(2).GetTable(1);
+    EXPECT_EQ(silt->Caption(), QStringLiteral("Silt"));
+    EXPECT_EQ(silt->Column(5).GetFloat(0), 0) << "no optional coefficient in the long-term set";
+    EXPECT_EQ(back.tables.NewSoil().Column(2).GetTable(1)->Caption(), QStringLiteral("Clay"));
+    EXPECT_EQ(DataFileLines(back.model), written);
+}
+
+TEST(DataFileRead, LongTermSetWithOtherSharedRecordsKeepsShortTermAndWarns) {
+    korvel::test::TempDir dir;
+    const QString path = QString::fromStdString((dir / "x.kv5d").string());
+    korvel::test::writeFile(dir / "x.kv5d",
+                            korvel::test::sourceFile("tests/data/driver/short-and-long-term.kv5d"));
+    ModelFixture f;
+    const auto result = OpenDataFile(f.model, path, 1);
+    ASSERT_TRUE(result.Complete()) << result.error.toStdString();
+    ASSERT_EQ(result.warnings.size(), 1);
+    EXPECT_TRUE(result.warnings[0].contains(QStringLiteral("concentrated loads")));
+    EXPECT_EQ(f.tables.BoundCond().Column(3).GetFloat(0), 1000);
+    EXPECT_TRUE(f.model.LongTermAnalysis);
+}
+
+TEST(DataFileRead, GenerationsFromExtensionAndFilter) {
+    EXPECT_EQ(GenerationOfPath("a/wall.kv5d"), 1);
+    EXPECT_EQ(GenerationOfPath("a/wall.KV4D"), 2);
+    EXPECT_EQ(GenerationOfPath("a/wall.kvd"), 3);
+    EXPECT_EQ(GenerationOfPath("a.kvd/wall"), 1);
+    EXPECT_EQ(GenerationOfFilter(3), 3);
+    EXPECT_EQ(GenerationOfFilter(5), 4);
+}
+
+} // namespace
+} // namespace korvel::app::test
