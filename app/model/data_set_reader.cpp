@@ -3,14 +3,13 @@
 namespace korvel::app {
 namespace {
 
-// Reads `integers` integers and then `reals` reals into one row, value by value.
+// Reads `integers` integers and then `reals` reals into one row, value by value. A row is
+// added only once its first value was read.
 void ReadRow(TWordReader& reader, int integers, int reals, TRecordRows& rows) {
-    rows.emplace_back();
-    auto& row = rows.back();
-    for (int i = 0; i < integers; ++i)
-        row.push_back(reader.ReadInteger());
-    for (int i = 0; i < reals; ++i)
-        row.push_back(reader.ReadReal());
+    const double first = integers > 0 ? reader.ReadInteger() : reader.ReadReal();
+    auto& row = rows.emplace_back(TRecordRow{first});
+    for (int i = 1; i < integers + reals; ++i)
+        row.push_back(i < integers ? reader.ReadInteger() : reader.ReadReal());
 }
 
 void ReadRows(TWordReader& reader, int count, int integers, int reals, TRecordRows& rows) {
@@ -65,9 +64,10 @@ void ReadSoilLayers(TWordReader& reader, const TFileLayout& layout, TDataSetReco
     r.layerCount = reader.ReadInteger();
     double depth = 0;
     for (int i = 0; i < r.layerCount; ++i) {
+        const int type = reader.ReadInteger();
         auto& layer = r.layers.emplace_back();
         layer.valuesRead = 0;
-        layer.type = reader.ReadInteger();
+        layer.type = type;
         const double given = reader.ReadReal();
         depth = layout.layerThickness ? depth + given : given;
         layer.bottom = depth;
@@ -82,8 +82,9 @@ void ReadSoilLayers(TWordReader& reader, const TFileLayout& layout, TDataSetReco
 void ReadCurves(TWordReader& reader, const TFileLayout& layout, TDataSetRecords& r) {
     r.reached = TRecord::Curves;
     for (int i = 0; i < r.curveRows; ++i) {
+        const int node = reader.ReadInteger();
         auto& curve = r.curves.emplace_back();
-        curve.node = reader.ReadInteger();
+        curve.node = node;
         curve.pointCount = reader.ReadInteger();
         if (layout.surchargeTable) {
             curve.pMultiplier = reader.ReadReal();
@@ -96,8 +97,9 @@ void ReadCurves(TWordReader& reader, const TFileLayout& layout, TDataSetRecords&
 void ReadMomentEI(TWordReader& reader, TDataSetRecords& r) {
     r.reached = TRecord::MomentEI;
     for (int i = 0; i < r.momentEIRows; ++i) {
+        const int from = reader.ReadInteger();
         auto& section = r.momentEI.emplace_back();
-        section.from = reader.ReadInteger();
+        section.from = from;
         section.to = reader.ReadInteger();
         section.pointCount = reader.ReadInteger();
         ReadRows(reader, section.pointCount, 0, 2, section.points);

@@ -43,10 +43,16 @@ TRecordRows RowsOf(const TGridTable& table, const TRecordMap& map) {
     return rows;
 }
 
-// Sizes the table to `count` rows and fills in the values read.
+// The rows a table takes from a record: its count, but no more than the file held (a count
+// read from a damaged file must not make the program allocate without bound).
+int RowsTaken(int count, std::size_t rowsRead) {
+    return std::clamp(count, 0, static_cast<int>(rowsRead));
+}
+
+// Sizes the table to the rows read and fills in their values.
 void FillTable(TGridTable& table, int count, const TRecordRows& rows, const TRecordMap& map) {
-    table.SetRowCount(count);
-    for (int row = 0; row < std::min<int>(count, static_cast<int>(rows.size())); ++row)
+    table.SetRowCount(RowsTaken(count, rows.size()));
+    for (int row = 0; row < table.RowCount(); ++row)
         for (std::size_t i = 0; i < rows[row].size() && i < map.columns.size(); ++i)
             Store(table, map.columns[i], row, rows[row][i] / map.toFile[i]);
 }
@@ -135,8 +141,8 @@ std::vector<TSoilLayerRecord> LayersOf(const TProgramData& m, const TGridTable& 
 }
 
 void FillLayers(TProgramData& m, TGridTable& soil, const TDataSetRecords& r, bool longTerm) {
-    soil.SetRowCount(r.layerCount);
-    for (int row = 0; row < std::min<int>(r.layerCount, static_cast<int>(r.layers.size())); ++row) {
+    soil.SetRowCount(RowsTaken(r.layerCount, r.layers.size()));
+    for (int row = 0; row < soil.RowCount(); ++row) {
         const auto& layer = r.layers[row];
         soil.Column(0).SetInteger(row, layer.type); // creates the layer's parameter table
         soil.Column(1).SetFloat(row, layer.bottom / Feet(m));
@@ -172,8 +178,8 @@ std::vector<TCurveRecord> CurvesOf(const TGridTable& curves) {
 }
 
 void FillCurves(TGridTable& curves, const TDataSetRecords& r) {
-    curves.SetRowCount(r.curveRows);
-    for (int row = 0; row < std::min<int>(r.curveRows, static_cast<int>(r.curves.size())); ++row) {
+    curves.SetRowCount(RowsTaken(r.curveRows, r.curves.size()));
+    for (int row = 0; row < curves.RowCount(); ++row) {
         const auto& curve = r.curves[row];
         curves.Column(0).SetInteger(row, curve.node);
         curves.Column(2).SetFloat(row, curve.pMultiplier);
@@ -198,9 +204,8 @@ std::vector<TMomentEIRecord> MomentEIOf(const TGridTable& sections) {
 }
 
 void FillMomentEI(TGridTable& sections, const TDataSetRecords& r) {
-    sections.SetRowCount(r.momentEIRows);
-    for (int row = 0; row < std::min<int>(r.momentEIRows, static_cast<int>(r.momentEI.size()));
-         ++row) {
+    sections.SetRowCount(RowsTaken(r.momentEIRows, r.momentEI.size()));
+    for (int row = 0; row < sections.RowCount(); ++row) {
         const auto& section = r.momentEI[row];
         sections.Column(0).SetInteger(row, section.from);
         sections.Column(1).SetInteger(row, section.to);
@@ -215,12 +220,8 @@ bool Reached(const TDataSetRecords& r, TRecord record) {
 
 // The option rules of the header.
 void ApplyHeader(TProgramData& m, const TDataSetRecords& r, const TFileLayout& layout) {
-    auto& t = m.Tables();
     m.SetUnitSystem(r.units);
-    t.SoilLayer().SetRowCount(r.restraintRows);
     m.ApplyRestraints = r.restraintRows > 0;
-    t.PileSect().SetRowCount(r.stiffnessRows);
-    t.PYMod().SetRowCount(r.pyModRows);
     const int ep = r.earthPressureCode;
     const int py = r.pyCurveCode;
     m.EarthPressureOption = ep;
@@ -234,18 +235,11 @@ void ApplyHeader(TProgramData& m, const TDataSetRecords& r, const TFileLayout& l
     m.UserEarthPressure = ep == 1;
     if (py == 1) m.ApplyExternalPY = true;
     if (py == 0) m.ApplyExternalPY = false;
-    t.PYCurves2().SetRowCount(r.curveRows);
     if (r.curveRows > 0) m.ApplyExternalPY = true;
-    m.ApplyPYModification = t.PYMod().RowCount() > 0;
+    m.ApplyPYModification = r.pyModRows > 0;
     if (layout.stageCount) m.StageCount = std::clamp(r.stageCount, 1, 5);
-    if (layout.surchargeTable) {
-        t.MEICurves2().SetRowCount(r.momentEIRows);
-        m.ApplyEICurves = r.momentEIRows > 0;
-    }
-    if (layout.tiebackCount) {
-        t.TiebackTable1().SetRowCount(r.tiebackRows);
-        m.ApplyTiebacks = r.tiebackRows > 0;
-    }
+    if (layout.surchargeTable) m.ApplyEICurves = r.momentEIRows > 0;
+    if (layout.tiebackCount) m.ApplyTiebacks = r.tiebackRows > 0;
 }
 
 void ApplyControl(TProgramData& m, const TDataSetRecords& r, const TFileLayout& layout) {

@@ -99,6 +99,12 @@ TEST(DataFileRead, ReadErrorNamesLineAndItemAndKeepsWhatWasRead) {
 
     OpenedFile truncated({"Short", "1 0\t1\t0\t0\t0 0 1 0 0"});
     EXPECT_EQ(truncated.result.error, TWordReader::IncompleteMessage);
+
+    // A damaged count takes only the rows the file holds.
+    OpenedFile huge(
+        {"Huge", "1 2000000000\t1\t0\t0\t0 0 1 0 0", "40 12\t100\t1E-5\t0\t0", "1\t20\t0.5\t0"});
+    EXPECT_EQ(huge.result.error, TWordReader::IncompleteMessage);
+    EXPECT_EQ(huge.tables().SoilLayer().RowCount(), 1);
 }
 
 TEST(DataFileRead, HandMadeTablesBelowTheirMinimumRowsStayAsRead) {
