@@ -85,6 +85,18 @@ struct ModelCase {
     std::vector<std::pair<ProblemKind, int>> problems; // kind and number
 };
 
+void PrintTo(const ModelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The tied-back wall pushed the other way: its extremes are negative.
+std::string reversedLoadModel() {
+    std::string model = tiedBackModel();
+    const std::string load = "1\t0\t0\t1000\t0\t0";
+    model.replace(model.find(load), load.size(), "1\t0\t0\t-3000\t0\t0");
+    return model;
+}
+
 class EngineSummary : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(EngineSummary, AgreesWithTheReportTables) {
@@ -142,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                   sourceFile("tests/data/driver/short-and-long-term.kv5d"),
                   {{ProblemKind::ShortTerm, 1}, {ProblemKind::LongTerm, 2}}},
         ModelCase{"tiebacks", tiedBackModel(), {{ProblemKind::Single, 1}}},
+        ModelCase{"negative", reversedLoadModel(), {{ProblemKind::Single, 1}}},
         ModelCase{"si", siModel(), {{ProblemKind::Single, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
