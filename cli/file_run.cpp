@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <system_error>
 
@@ -57,6 +58,22 @@ OutputFiles outputFilesFor(const fs::path& dataFile) {
     out.plot = fs::path(dataFile).replace_extension(".kv5p");
     out.notes = fs::path(dataFile).replace_extension(".kv5r");
     return out;
+}
+
+std::vector<size_t> outputLanes(const std::vector<std::string>& files) {
+    std::map<fs::path, size_t> lanes;
+    std::vector<size_t> laneOf;
+    for (const std::string& file : files) {
+        std::error_code ec;
+        fs::path key = fs::absolute(file, ec);
+        if (ec) key = file;
+        // The folder as the system resolves it (links, "..") and the name without extension.
+        const fs::path folder = fs::weakly_canonical(key.parent_path(), ec);
+        key = (ec ? key.parent_path().lexically_normal() : folder) /
+              key.filename().replace_extension();
+        laneOf.push_back(lanes.emplace(key, lanes.size()).first->second);
+    }
+    return laneOf;
 }
 
 std::string dataFileProblem(const fs::path& dataFile) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace korvel::cli {
 
@@ -35,6 +36,10 @@ struct FileRun {
 // Analyses one data file in a fresh temporary working folder (removed afterwards) and writes
 // its outputs beside it. Never throws.
 FileRun analyseFile(const std::string& file, const std::string& version);
+
+// A lane number per file: files whose outputs land on the same names ("a.kv5d" twice,
+// "./a.kv5d" and "a.kv5d", "a.kv5d" and "a") share one, so their runs never write at once.
+std::vector<size_t> outputLanes(const std::vector<std::string>& files);
 
 // Why a path cannot serve as a data file (missing, a folder, unreadable), naming it; empty
 // when it can be read.

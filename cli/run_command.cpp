@@ -8,7 +8,6 @@
 #include "cli/run_summary.h"
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <thread>
 
@@ -16,21 +15,6 @@ namespace korvel::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Files whose outputs land on the same names (the same file given twice, "a.kv5d" and "a",
-// "./a.kv5d" and "a.kv5d") share a lane so that their runs never write those files at once.
-std::vector<size_t> outputLanes(const std::vector<std::string>& files) {
-    std::map<fs::path, size_t> lanes;
-    std::vector<size_t> laneOf;
-    for (const std::string& file : files) {
-        std::error_code ec;
-        fs::path key = fs::weakly_canonical(fs::absolute(fs::path(file).parent_path(), ec), ec);
-        key /= fs::path(file).filename().replace_extension();
-        const auto it = lanes.emplace(key, lanes.size()).first;
-        laneOf.push_back(it->second);
-    }
-    return laneOf;
-}
 
 unsigned defaultJobs() {
     const unsigned cores = std::thread::hardware_concurrency();

@@ -1,3 +1,4 @@
+#include "cli/file_run.h"
 #include "cli/ordered_jobs.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,14 @@ TEST(OrderedJobs, DeliversInOrderAndSerialisesEachLane) {
             EXPECT_EQ(runs[i].load(), 1);
         }
     }
+}
+
+// Two runs that write the same output files must share a lane.
+TEST(OutputLanes, SameOutputNamesShareALane) {
+    const auto lanes = outputLanes({"a.kv5d", "./a.kv5d", "a", "missing/../a.kv5d", "a.txt",
+                                    "b.kv5d", "sub/a.kv5d", "a.kv5d"});
+    const std::vector<size_t> expected{0, 0, 0, 0, 0, 1, 2, 0};
+    EXPECT_EQ(lanes, expected);
 }
 
 } // namespace
