@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/convert_command.h"
 #include "cli/run_command.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"run", "analyse data files and write the report, plot data and run notes beside each",
          runCommand},
+        {"convert", "rewrite a data file of any program generation in the current layout",
+         convertCommand},
     };
     return table;
 }
