@@ -134,6 +134,19 @@ TEST(GridTableRows, WindowFollowsValuesRowsAndCloses) {
     EXPECT_FALSE(t.table.IsWindowOpen());
 }
 
+TEST(GridTableRows, SignalsReportChangedCellsAndLayout) {
+    SoilTables soil;
+    soil.layers.SetRowCount(1);
+    std::vector<std::string> seen;
+    QObject::connect(&soil.layers, &TGridTable::cellChanged, [&](int column, int row) {
+        seen.push_back("cell " + std::to_string(column) + "," + std::to_string(row));
+    });
+    QObject::connect(&soil.layers, &TGridTable::layoutChanged, [&] { seen.push_back("layout"); });
+    soil.layers.Cell(0, 0).SetInteger(3); // the parameter table is replaced too
+    soil.layers.SetUnits(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"cell 2,0", "cell 0,0", "layout"}));
+}
+
 TEST(GridTableRows, ShowNeedsVisibleColumnsAndAWindowFactory) {
     NodeTable t;
     EXPECT_FALSE(t.table.Show()); // no factory installed
