@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -142,6 +144,37 @@ TEST(Expression, DeepNestingAndLongEntriesFailCleanly) {
         functions += "abs";
     EXPECT_THROW(evaluateExpression(functions + "1"), UserError);
     EXPECT_THROW(evaluateExpression("3" + std::string(900, '!')), UserError);
+}
+
+} // namespace
+} // namespace korvel::app
+
+namespace korvel::app {
+namespace {
+
+// Random entries over the evaluator's alphabet: each either yields a finite value or fails with
+// the evaluator's message; under the sanitizers this also finds undefined behaviour.
+TEST(Expression, AnyEntryGivesAFiniteValueOrAMessage) {
+    const std::string pieces[] = {"1",  "0",   "9.5", "E",     "e",    "-",   "+", "*", "/",
+                                  "^",  "%",   "&",   "|",     "=",    "!",   "$", "(", ")",
+                                  "pi", "sin", "ln",  "1E300", "sqrt", "abs", "F", " ", "."};
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string entry;
+        const int length = 1 + static_cast<int>(next() % 12);
+        for (int k = 0; k < length; ++k)
+            entry += pieces[next() % std::size(pieces)];
+        try {
+            EXPECT_TRUE(std::isfinite(evaluateExpression(entry))) << entry;
+        } catch (const UserError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Entry could not be evaluated:\n")))
+                << entry;
+        }
+    }
 }
 
 } // namespace
