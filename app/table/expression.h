@@ -14,5 +14,8 @@ namespace korvel::app {
 // yield a non-finite value.
 double evaluateExpression(std::string_view text);
 double evaluateExpression(const QString& text);
+inline double evaluateExpression(const char* text) {
+    return evaluateExpression(std::string_view(text));
+}
 
 } // namespace korvel::app

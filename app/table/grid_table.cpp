@@ -178,7 +178,8 @@ void TGridTable::LinkNewDepths(int at, int count) {
     for (std::size_t i = 0; i + 1 < columns_.size(); ++i) {
         auto* top = dynamic_cast<TFloatColumn*>(columns_[i].get());
         if (!top || !top->TopDepth()) continue;
-        auto* bottom = static_cast<TFloatColumn*>(columns_[i + 1].get());
+        auto* bottom = dynamic_cast<TFloatColumn*>(columns_[i + 1].get());
+        if (!bottom) continue;
         for (int r = at; r < at + count; ++r) {
             if (r > 0) top->StoreLinked(r, bottom->GetFloat(r - 1));
             if (r + 1 < rowCount_) bottom->StoreLinked(r, top->GetFloat(r + 1));
@@ -191,7 +192,8 @@ void TGridTable::UnlinkDeletedDepths(int at, int count) {
     for (std::size_t i = 0; i + 1 < columns_.size(); ++i) {
         auto* top = dynamic_cast<TFloatColumn*>(columns_[i].get());
         if (!top || !top->TopDepth()) continue;
-        auto* bottom = static_cast<TFloatColumn*>(columns_[i + 1].get());
+        auto* bottom = dynamic_cast<TFloatColumn*>(columns_[i + 1].get());
+        if (!bottom) continue;
         top->StoreLinked(at + count, bottom->GetFloat(at - 1));
     }
 }
