@@ -123,6 +123,15 @@ struct CantileverCase {
     int excavationStation;
 };
 
+// Readable test names: the example and its analysis problem.
+template <typename Case> std::string caseName(const Case& c, size_t problem) {
+    std::string name = std::string(c.file).substr(0, std::string(c.file).find('.'));
+    return name + " problem " + std::to_string(problem + 1);
+}
+void PrintTo(const CantileverCase& c, std::ostream* out) {
+    *out << caseName(c, c.block);
+}
+
 class Cantilever : public testing::TestWithParam<CantileverCase> {};
 
 TEST_P(Cantilever, ShearAndMomentAtTheExcavationBalanceThePressureAbove) {
@@ -186,6 +195,10 @@ struct TiebackCase {
     size_t table; // problems without tiebacks have no table
     size_t tiebacks;
 };
+
+void PrintTo(const TiebackCase& c, std::ostream* out) {
+    *out << caseName(c, c.problem);
+}
 
 class Tiebacks : public testing::TestWithParam<TiebackCase> {};
 
