@@ -4,6 +4,7 @@
 #include "engine/driver/earth_pressure_step.h"
 #include "engine/driver/input_echo.h"
 #include "engine/driver/plot_writer.h"
+#include "engine/driver/problem_summary.h"
 #include "engine/driver/report_header.h"
 #include "engine/driver/run_context.h"
 #include "engine/driver/stiffness_sections.h"
@@ -65,13 +66,19 @@ bool runOneProblem(RunContext& run) {
     writeHeadingAgain(run, p);
     writeMonitorHeading(run.notes);
     SolveOutcome outcome = run.parts.solve(p, run.wall, run.outputs);
-    run.lastRows = std::move(outcome.rows);
     if (p.header.tiebacks > 0) run.parts.writeTiebacks(p, run.wall, run.report);
+    RunSummary* summary = run.request.summary;
+    if (summary)
+        summary->problems.push_back(
+            summarizeProblem(p, outcome, run.wall, run.problemCount, run.mainTitle));
+    run.lastRows = std::move(outcome.rows);
 
     run.input.beginGroup();
     int key = run.input.readInt("CONTINUATION KEY");
     if (key == run.stages) key = 0;
     run.continuationKey = key;
+    if (summary && key == 9 && summary->problems.back().kind == ProblemKind::Single)
+        summary->problems.back().kind = ProblemKind::ShortTerm;
     if (key == 0) return false;
     run.blockCount = key == 9 ? 2 : run.stages;
     writePlotTail(run.plot, run.blockCount, run.tailUnits, run.lastRows);

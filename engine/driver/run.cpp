@@ -15,7 +15,9 @@
 namespace korvel::engine {
 namespace {
 
-void writeStop(OutputChannel& report, const std::string& message, int blankLinesAfter) {
+void writeStop(RunContext& run, const std::string& message, int blankLinesAfter) {
+    if (run.request.summary) run.request.summary->errorStop = message;
+    OutputChannel& report = run.report;
     report.blank(2);
     report.line(message);
     report.blank(blankLinesAfter);
@@ -60,17 +62,24 @@ bool filesCollide(const RunRequest& r) {
     return false;
 }
 
+// A run that cannot write its report ends at once; the reason goes to the diagnostic stream
+// and to the caller's summary.
+void endWithoutAnalysis(RunContext& run, const std::string& reason) {
+    run.outputs.diagnostics << reason << '\n';
+    if (run.request.summary) run.request.summary->notRun = reason;
+}
+
 void runWithContext(RunContext& run) {
     const RunRequest& r = run.request;
     if (filesCollide(r)) {
-        run.outputs.diagnostics << " THE INPUT, REPORT, PLOT AND RUN-NOTES FILES MUST BE FOUR "
-                                   "DIFFERENT FILES; THE RUN ENDS WITHOUT ANALYSIS\n";
+        endWithoutAnalysis(run, " THE INPUT, REPORT, PLOT AND RUN-NOTES FILES MUST BE FOUR "
+                                "DIFFERENT FILES; THE RUN ENDS WITHOUT ANALYSIS");
         return;
     }
     run.inputFile.open(r.input, std::ios::binary);
     if (!run.report.openFile(r.report)) {
-        run.outputs.diagnostics << " THE REPORT FILE " << r.report.string()
-                                << " CANNOT BE CREATED; THE RUN ENDS WITHOUT ANALYSIS\n";
+        endWithoutAnalysis(run, " THE REPORT FILE " + r.report.string() +
+                                    " CANNOT BE CREATED; THE RUN ENDS WITHOUT ANALYSIS");
         return;
     }
     if (!run.plot.openFile(r.plot)) run.plot.close();
@@ -80,11 +89,11 @@ void runWithContext(RunContext& run) {
         checkChannels(run);
         runProblems(run);
     } catch (const ErrorStop& stop) {
-        writeStop(run.report, stop.what(), stop.blankLinesAfter());
+        writeStop(run, stop.what(), stop.blankLinesAfter());
     } catch (const std::bad_alloc&) {
-        writeStop(run.report, "     ERROR STOP -- NOT ENOUGH MEMORY FOR THIS ANALYSIS", 0);
+        writeStop(run, "     ERROR STOP -- NOT ENOUGH MEMORY FOR THIS ANALYSIS", 0);
     } catch (const std::exception& e) {
-        writeStop(run.report, "     ERROR STOP -- INTERNAL ERROR: " + upper(e.what()), 0);
+        writeStop(run, "     ERROR STOP -- INTERNAL ERROR: " + upper(e.what()), 0);
     }
 
     run.report.blank(3);
@@ -102,6 +111,7 @@ void runWithContext(RunContext& run) {
 void runAnalysisWith(const RunRequest& request, const EngineParts& parts) noexcept {
     std::ostream& diagnostics = request.diagnostics ? *request.diagnostics : std::cerr;
     try {
+        if (request.summary) *request.summary = RunSummary{};
         std::filesystem::path workDir = request.workDir;
         if (workDir.empty()) {
             std::error_code ec;
@@ -112,7 +122,10 @@ void runAnalysisWith(const RunRequest& request, const EngineParts& parts) noexce
     } catch (...) {
         // Only a failure of the report itself gets here; the host process must go on.
         try {
-            diagnostics << " THE ANALYSIS ENDED WITHOUT A COMPLETE REPORT\n";
+            const char* const reason = " THE ANALYSIS ENDED WITHOUT A COMPLETE REPORT";
+            diagnostics << reason << '\n';
+            if (request.summary && request.summary->notRun.empty())
+                request.summary->notRun = reason;
         } catch (...) {
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/common/run_summary.h"
+
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -19,6 +21,7 @@ struct RunRequest {
     std::filesystem::path workDir;       // scratch files; the current folder when empty
     std::ostream* diagnostics = nullptr; // the diagnostic stream; standard error when null
     std::optional<std::tm> clock;        // date and time for the report; the local clock if unset
+    RunSummary* summary = nullptr;       // when set: cleared, then filled with the run's figures
 };
 
 // Performs one complete run. Never throws; every failure ends as an error stop in the report

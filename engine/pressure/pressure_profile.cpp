@@ -9,8 +9,9 @@
 namespace korvel::engine {
 namespace {
 
-// Bounds the profile so that memory and time stay reasonable for any data.
-constexpr double kMaxProfilePoints = 1e6;
+// Bounds the profile so that memory and time stay reasonable for any data: 20000 points is a
+// wall of 1667 ft (English, a point per inch) or 1000 m (SI), far beyond any real wall.
+constexpr double kMaxProfilePoints = 20000;
 constexpr double kTensionFloor = 1e-5;
 
 // The pressure that stands in for tension: tiny, positive, and different at every point.
@@ -56,7 +57,8 @@ double excavationSideWater(double depth, const EarthPressureInput& in) {
 
 [[noreturn]] void stopTooManyPoints() {
     stopWithMessage("ERROR STOP -- TOO MANY POINTS FOR THE GENERATED EARTH-PRESSURE PROFILE "
-                    "(ONE PER LENGTH UNIT, OR PER 0.05 M IN SI UNITS)");
+                    "(MORE THAN 20000: ONE PER INCH, OR PER 0.05 M IN SI UNITS, DOWN TO THE "
+                    "WALL TIP)");
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "cli/commands.h"
+
+#include "cli/run_command.h"
+
+#include <algorithm>
+
+namespace korvel::cli {
+namespace {
+
+void printUsage(std::ostream& out) {
+    out << "Usage: korvel COMMAND [OPTIONS] [ARGUMENTS]\n"
+           "       korvel --help | --version\n"
+           "\n"
+           "The command-line companion of Korvel, the lateral analysis of flexible retaining\n"
+           "walls.\n"
+           "\n"
+           "Commands:\n";
+    for (const Command& c : commands()) {
+        std::string name = c.name;
+        name.resize(std::max<size_t>(name.size() + 2, 10), ' ');
+        out << "  " << name << c.summary << '\n';
+    }
+    out << "\n"
+           "Options:\n"
+           "  -h, --help  show this help; `korvel COMMAND --help` shows a command's help\n"
+           "  --version   print the version\n";
+}
+
+} // namespace
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {"run", "analyse data files and write the report, plot data and run notes beside each",
+         runCommand},
+    };
+    return table;
+}
+
+const char* version() {
+    return KORVEL_VERSION;
+}
+
+int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << "korvel: no command given\n\n";
+        printUsage(err);
+        return kExitUsage;
+    }
+    const std::string& first = args.front();
+    if (first == "--help" || first == "-h" || first == "help") {
+        printUsage(out);
+        return kExitOk;
+    }
+    if (first == "--version") {
+        out << version() << '\n';
+        return kExitOk;
+    }
+    for (const Command& c : commands())
+        if (first == c.name) return c.run({args.begin() + 1, args.end()}, out, err);
+    if (!first.empty() && first[0] == '-')
+        err << "korvel: unknown option '" << first << "'\n\n";
+    else
+        err << "korvel: unknown command '" << first << "'\n\n";
+    printUsage(err);
+    return kExitUsage;
+}
+
+} // namespace korvel::cli

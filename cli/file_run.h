@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/common/run_summary.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace korvel::cli {
+
+// The files a run writes beside its data file: the data file's name with the extension
+// replaced, as the program names them.
+struct OutputFiles {
+    std::filesystem::path report; // .kv5o
+    std::filesystem::path plot;   // .kv5p
+    std::filesystem::path notes;  // .kv5r
+};
+
+OutputFiles outputFilesFor(const std::filesystem::path& dataFile);
+
+enum class FileStatus {
+    Completed,   // every problem ran to the end of the data
+    ErrorStop,   // the report ends at an error stop
+    NotAnalysed, // the file could not be read or its outputs not written
+};
+
+// The outcome of one data file.
+struct FileRun {
+    std::string file; // as given on the command line
+    OutputFiles outputs;
+    FileStatus status = FileStatus::NotAnalysed;
+    std::string message; // the error-stop line or the reason it was not analysed; else empty
+    engine::RunSummary summary;
+};
+
+// Analyses one data file in a fresh temporary working folder (removed afterwards) and writes
+// its outputs beside it. Never throws.
+FileRun analyseFile(const std::string& file, const std::string& version);
+
+// A lane number per file: files whose outputs land on the same names ("a.kv5d" twice,
+// "./a.kv5d" and "a.kv5d", "a.kv5d" and "a") share one, so their runs never write at once.
+std::vector<size_t> outputLanes(const std::vector<std::string>& files);
+
+// Why a path cannot serve as a data file (missing, a folder, unreadable), naming it; empty
+// when it can be read.
+std::string dataFileProblem(const std::filesystem::path& dataFile);
+
+} // namespace korvel::cli

@@ -1,0 +1,97 @@
+#include "cli/run_options.h"
+
+#include <charconv>
+
+namespace korvel::cli {
+namespace {
+
+// A job count: a whole number from 1 to 1024 with nothing after it.
+std::optional<unsigned> parseJobs(const std::string& text) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 1 || value > 1024) return std::nullopt;
+    return value;
+}
+
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
+const char* runHelp() {
+    return "Usage: korvel run [OPTIONS] FILE...\n"
+           "\n"
+           "Analyses each data file (.kv5d) with the engine and writes, beside it, the report\n"
+           "(.kv5o), the plot data (.kv5p) and the run notes (.kv5r), named as the program\n"
+           "names them: the data file's name with its extension replaced. Existing files of\n"
+           "those names are overwritten. Each run works in its own temporary folder, which is\n"
+           "removed afterwards.\n"
+           "\n"
+           "For every analysis problem (a stage, the short-term or long-term set, or the single\n"
+           "analysis) it prints the title, the iterations, whether the solution converged or\n"
+           "which warning the report gives, the largest deflection and moment with their\n"
+           "depths, the largest shear and the force of every tieback, in the units of the file.\n"
+           "\n"
+           "Options:\n"
+           "  -j, --jobs N  analyse up to N files at a time (default: the number of cores);\n"
+           "                the output stays in the order of the files\n"
+           "  --json        print the summaries as one JSON document\n"
+           "  -q, --quiet   print nothing; only the exit status tells the outcome\n"
+           "  -h, --help    show this help\n"
+           "  --            treat every later argument as a file name\n"
+           "\n"
+           "Exit status: 0 when every file ran without an error stop; 1 when a file could not\n"
+           "be read, its outputs could not be written or its run ended at an error stop (the\n"
+           "error-stop line of the report is printed with the file name); 2 for a usage error.\n";
+}
+
+ParsedRunOptions parseRunOptions(const std::vector<std::string>& args) {
+    ParsedRunOptions parsed;
+    RunOptions& o = parsed.options;
+    bool filesOnly = false;
+    for (size_t k = 0; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        if (filesOnly || a.empty() || a[0] != '-' || a == "-") {
+            o.files.push_back(a);
+            continue;
+        }
+        std::optional<std::string> jobs;
+        if (a == "--") {
+            filesOnly = true;
+        } else if (a == "-h" || a == "--help") {
+            o.help = true;
+        } else if (a == "--json") {
+            if (o.mode != OutputMode::Quiet) o.mode = OutputMode::Json;
+        } else if (a == "-q" || a == "--quiet") {
+            o.mode = OutputMode::Quiet;
+        } else if (a == "-j" || a == "--jobs") {
+            if (k + 1 == args.size()) {
+                parsed.error = "option '" + a + "' needs a number of jobs";
+                return parsed;
+            }
+            jobs = args[++k];
+        } else if (startsWith(a, "--jobs=")) {
+            jobs = a.substr(7);
+        } else if (startsWith(a, "-j")) {
+            jobs = a.substr(2);
+        } else {
+            parsed.error = "unknown option '" + a + "'";
+            return parsed;
+        }
+        if (jobs) {
+            const auto n = parseJobs(*jobs);
+            if (!n) {
+                parsed.error =
+                    "the number of jobs must be a whole number from 1 to 1024, not '" + *jobs + "'";
+                return parsed;
+            }
+            o.jobs = *n;
+        }
+    }
+    if (!o.help && o.files.empty()) parsed.error = "no data file given";
+    return parsed;
+}
+
+} // namespace korvel::cli

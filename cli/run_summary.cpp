@@ -1,0 +1,101 @@
+#include "cli/run_summary.h"
+
+#include "cli/number_format.h"
+#include "cli/text_encoding.h"
+#include "cli/unit_names.h"
+
+#include <algorithm>
+
+namespace korvel::cli {
+namespace {
+
+using engine::ProblemKind;
+using engine::ProblemSummary;
+
+// "0.51234 in at 146.4 in (station 12)"
+std::string extremeText(const engine::Extreme& e, const char* unit, const UnitNames& u) {
+    return figure(e.value) + " " + unit + " at " + figure(e.depth) + " " + u.length + " (station " +
+           std::to_string(e.station) + ")";
+}
+
+std::string outcomeText(const ProblemSummary& p) {
+    std::string text = std::to_string(p.iterations) + ", ";
+    text += p.converged() ? "converged" : "NOT CONVERGED";
+    const auto warnings = problemWarnings(p);
+    for (size_t k = 0; k < warnings.size(); ++k)
+        text += (k == 0 ? "; warning: " : "; ") + warnings[k];
+    return text;
+}
+
+void writeRow(std::ostream& out, const std::string& name, const std::string& value) {
+    std::string padded = "    " + name;
+    padded.resize(std::max<size_t>(padded.size() + 1, 22), ' ');
+    out << padded << value << '\n';
+}
+
+void writeProblem(std::ostream& out, const ProblemSummary& p) {
+    const UnitNames u = unitNames(p.unitsCode);
+    out << "  " << problemLabel(p) << ": " << printable(p.title) << " (" << u.system << " units)\n";
+    writeRow(out, "iterations", outcomeText(p));
+    writeRow(out, "max |deflection|", extremeText(p.deflection, u.length, u));
+    writeRow(out, "max |moment|", extremeText(p.moment, u.moment, u));
+    writeRow(out, "max |shear|", extremeText(p.shear, u.force, u));
+    for (size_t k = 0; k < p.tiebacks.size(); ++k) {
+        const auto& t = p.tiebacks[k];
+        writeRow(out, "tieback " + std::to_string(k + 1),
+                 figure(t.perTieback) + " " + u.force + " per tieback at " + figure(t.depth) + " " +
+                     u.length + " (station " + std::to_string(t.station) + "; " +
+                     figure(t.perStation) + " " + u.force + " per station, horizontal " +
+                     figure(t.horizontalPerStation) + " " + u.force + ")");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> problemWarnings(const ProblemSummary& p) {
+    std::vector<std::string> warnings;
+    if (p.offCurve) warnings.emplace_back("DEFLECTION OFF Q - W CURVES");
+    if (p.exceedingStations > 0)
+        warnings.push_back("MAX ALLOWABLE DEFLECTION EXCEEDED AT " +
+                           std::to_string(p.exceedingStations) + " STATIONS");
+    if (p.notClosedStations > 0)
+        warnings.emplace_back("SOLUTION NOT CLOSED WITHIN SPECIFIED TOLERANCE");
+    return warnings;
+}
+
+std::string problemLabel(const ProblemSummary& p) {
+    switch (p.kind) {
+    case ProblemKind::Stage:
+        return "Stage " + std::to_string(p.number) + " of " + std::to_string(p.stages);
+    case ProblemKind::ShortTerm:
+        return "Short term";
+    case ProblemKind::LongTerm:
+        return "Long term";
+    case ProblemKind::Single:
+        break;
+    }
+    return "Analysis";
+}
+
+void writeTextSummary(std::ostream& out, const FileRun& run) {
+    out << printable(run.file) << '\n';
+    if (run.status == FileStatus::NotAnalysed) {
+        out << "  not analysed: " << printable(run.message) << "\n\n";
+        return;
+    }
+    out << "  report " << printable(run.outputs.report.string()) << ", plot data "
+        << printable(run.outputs.plot.string()) << ", run notes "
+        << printable(run.outputs.notes.string()) << '\n';
+    for (const auto& p : run.summary.problems)
+        writeProblem(out, p);
+    if (run.status == FileStatus::ErrorStop)
+        out << "  ended at an error stop: " << printable(run.message) << '\n';
+    out << '\n';
+}
+
+void writeFailureLine(std::ostream& err, const FileRun& run) {
+    if (run.status == FileStatus::Completed) return;
+    err << "korvel: " << printable(run.file) << ": " << printable(run.message) << '\n';
+}
+
+} // namespace korvel::cli

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The key figures of a run, handed to a caller that wants numbers rather than the report text
+// (the command line's summaries). Filled by the run driver when RunRequest::summary is set.
+namespace korvel::engine {
+
+// The largest magnitude of one result over the stations of the wall (0..NI): the signed value
+// there, its depth and its station. The first station wins a tie.
+struct Extreme {
+    double value = 0;
+    double depth = 0;
+    int station = 0;
+};
+
+// One row of the "TIE BACK RESULTS" table.
+struct TiebackSummary {
+    int station = 0;
+    double depth = 0;
+    double horizontalPerStation = 0;
+    double perStation = 0;
+    double perTieback = 0;
+};
+
+// What the report heading calls the problem; ShortTerm is a first problem followed by a
+// long-term set.
+enum class ProblemKind { Single, Stage, ShortTerm, LongTerm };
+
+struct ProblemSummary {
+    std::string title; // the title of the heading: the main title for stages and long term
+    ProblemKind kind = ProblemKind::Single;
+    int number = 0; // problem counter: the stage number of a stage
+    int stages = 0; // stage count of the problem header
+    int unitsCode = 1;
+    int iterations = 0;
+    bool offCurve = false;
+    int exceedingStations = 0;
+    int notClosedStations = 0;
+    Extreme deflection;
+    Extreme moment;
+    Extreme shear;
+    std::vector<TiebackSummary> tiebacks;
+
+    bool converged() const { return exceedingStations == 0 && notClosedStations == 0; }
+};
+
+struct RunSummary {
+    std::vector<ProblemSummary> problems; // every problem solved, in order
+    std::string errorStop; // the report's error-stop line; empty when the run had none
+    std::string notRun;    // why the run ended without analysis and report; empty otherwise
+};
+
+} // namespace korvel::engine
