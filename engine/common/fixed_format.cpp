@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace korvel::engine {
@@ -33,16 +32,27 @@ void significantDigits(double value, int digits, std::string& mantissa, int& exp
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p != '.') mantissa += *p;
-    exponent = std::atoi(p + 1) + 1;
+    // p: e+XX or e-XXX
+    const bool negative = p[1] == '-';
+    int magnitude = 0;
+    for (p += 2; *p; ++p)
+        magnitude = magnitude * 10 + (*p - '0');
+    exponent = (negative ? -magnitude : magnitude) + 1;
 }
 
+// "E+05", or without the letter "+105" when the exponent needs three digits. Built by hand:
+// these fields fill most of a report, and a formatted print per field cost a quarter of a run.
 std::string exponentField(int exponent) {
-    char buf[16];
-    if (std::abs(exponent) <= 99)
-        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    else
-        std::snprintf(buf, sizeof buf, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return buf;
+    const int magnitude = std::abs(exponent);
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    const size_t count = static_cast<size_t>(end - digits);
+    const size_t width = magnitude <= 99 ? 2 : 3;
+    std::string field = magnitude <= 99 ? "E" : "";
+    field += exponent < 0 ? '-' : '+';
+    if (count < width) field.append(width - count, '0');
+    field.append(digits, count);
+    return field;
 }
 
 } // namespace
