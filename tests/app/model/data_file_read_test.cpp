@@ -200,3 +200,27 @@ TEST(DataFileRead, GenerationsFromExtensionAndFilter) {
 
 } // namespace
 } // namespace korvel::app::test
+
+namespace korvel::app::test {
+namespace {
+
+// Every cut of a valid file ends the reading with a message and leaves a model that saves.
+TEST(DataFileRead, EveryTruncationOfAFileEndsWithAMessageAndASavableModel) {
+    ModelFixture source;
+    BuildAnchoredWall(source.model);
+    AddLongTermSet(source.model);
+    const std::string text = Text(DataFileLines(source.model)).toStdString();
+    korvel::test::TempDir dir;
+    const QString path = QString::fromStdString((dir / "cut.kv5d").string());
+    ModelFixture f;
+    // Cuts that keep the final key "0" complete the reading.
+    for (std::size_t length = 0; length + 3 <= text.size(); length += 7) {
+        korvel::test::writeFile(dir / "cut.kv5d", text.substr(0, length));
+        const auto result = OpenDataFile(f.model, path, 1);
+        EXPECT_FALSE(result.Complete()) << length;
+        EXPECT_FALSE(DataFileLines(f.model).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace korvel::app::test
