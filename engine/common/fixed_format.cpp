@@ -1,123 +1,263 @@
 #include "engine/common/fixed_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace korvel::engine {
 namespace {
 
-std::string fit(std::string field, int width) {
-    if (width <= 0) return {};
-    if (static_cast<int>(field.size()) > width) return std::string(static_cast<size_t>(width), '*');
-    return std::string(static_cast<size_t>(width) - field.size(), ' ') + field;
+// The body of a field before it is fitted into its width. No field body is longer.
+struct Body {
+    char text[400];
+    size_t size = 0;
+    void put(char c) { text[size++] = c; }
+    void put(const char* s, size_t n) {
+        std::memcpy(text + size, s, n);
+        size += n;
+    }
+};
+
+void appendFitted(std::string& out, const char* body, size_t size, int width) {
+    if (width <= 0) return;
+    const auto w = static_cast<size_t>(width);
+    if (size > w) {
+        out.append(w, '*');
+        return;
+    }
+    out.append(w - size, ' ');
+    out.append(body, size);
 }
 
-std::string nonFinite(double value, int width) {
-    if (std::isnan(value)) return fit("NaN", width);
-    return fit(value < 0 ? "-Inf" : "Inf", width);
+void appendFitted(std::string& out, const Body& body, int width) {
+    appendFitted(out, body.text, body.size, width);
 }
 
-// Decimal digits of |value| rounded to `digits` significant digits, and the exponent e such
-// that |value| ~ 0.d1d2d3... * 10^e. value must be finite and non-zero.
-void significantDigits(double value, int digits, std::string& mantissa, int& exponent) {
-    char buf[64];
-    // to_chars writes the digits of printf's %e with a point whatever the host's C locale.
-    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific,
-                   digits - 1)
-         .ptr = '\0';
+void appendNonFinite(std::string& out, double value, int width) {
+    const char* text = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    appendFitted(out, text, std::strlen(text), width);
+}
+
+// Significant digits as printf's %e rounds them (the exact binary value, ties to even), by the
+// library's precise conversion. Slow: a quarter of a run went here when every field used it.
+int preciseDigits(double magnitude, int digits, char* mantissa) {
+    char buf[400];
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1)
+            .ptr;
     // buf: d.ddde+XX
-    mantissa.clear();
+    int n = 0;
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p != '.') mantissa += *p;
-    // p: e+XX or e-XXX
-    const bool negative = p[1] == '-';
-    int magnitude = 0;
-    for (p += 2; *p; ++p)
-        magnitude = magnitude * 10 + (*p - '0');
-    exponent = (negative ? -magnitude : magnitude) + 1;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.') mantissa[n++] = *p;
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    return exponent + 1;
 }
 
-// "E+05", or without the letter "+105" when the exponent needs three digits. Built by hand:
-// these fields fill most of a report, and a formatted print per field cost a quarter of a run.
-std::string exponentField(int exponent) {
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactPowers = 22;    // 10^22 is the last power of ten a double holds exactly
+constexpr int kMaxQuickDigits = 9;  // the scaled value stays below 10^9
+constexpr double kTieMargin = 1e-6; // far above the scaling error of 10^9 * 2^-53
+
+// The same digits by scaling the value into an integer range with one exactly rounded operation
+// by an exact power of ten. The scaled value errs by less than kTieMargin, so only a value that
+// lands that close to a rounding tie needs preciseDigits; those return false, as do values
+// whose scale needs an inexact power of ten.
+bool quickDigits(double magnitude, int digits, char* mantissa, int& exponent) {
+    const auto bits = std::bit_cast<unsigned long long>(magnitude);
+    const int binaryExponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    if (binaryExponent == -1023) return false; // subnormal
+    // floor(binaryExponent * log10(2)): the decimal exponent, or one below it.
+    int tenPower = (binaryExponent * 78913) >> 18;
+    const auto low = static_cast<unsigned long long>(kPowersOfTen[digits - 1]);
+    const auto high = static_cast<unsigned long long>(kPowersOfTen[digits]);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = digits - 1 - tenPower;
+        if (scale > kExactPowers || scale < -kExactPowers) return false;
+        const double scaled =
+            scale >= 0 ? magnitude * kPowersOfTen[scale] : magnitude / kPowersOfTen[-scale];
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) < kTieMargin) return false;
+        auto rounded = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+        if (rounded < low) {
+            --tenPower;
+            continue;
+        }
+        if (rounded > high) {
+            ++tenPower;
+            continue;
+        }
+        if (rounded == high) { // 9.99.. rounded up to 10.0..
+            rounded = low;
+            ++tenPower;
+        }
+        for (int k = digits - 1; k >= 0; --k) {
+            mantissa[k] = static_cast<char>('0' + rounded % 10);
+            rounded /= 10;
+        }
+        exponent = tenPower + 1;
+        return true;
+    }
+    return false;
+}
+
+// `digits` decimal digits of |value| (finite, non-zero) rounded as %e rounds them, and the
+// exponent e such that |value| ~ 0.d1d2d3... * 10^e.
+int significantDigits(double value, int digits, char* mantissa) {
+    const double magnitude = std::fabs(value);
+    int exponent = 0;
+    if (digits >= 1 && digits <= kMaxQuickDigits &&
+        quickDigits(magnitude, digits, mantissa, exponent))
+        return exponent;
+    return preciseDigits(magnitude, digits, mantissa);
+}
+
+// "E+05", or without the letter "+105" when the exponent needs three digits.
+void putExponent(Body& body, int exponent) {
     const int magnitude = std::abs(exponent);
+    if (magnitude <= 99) body.put('E');
+    body.put(exponent < 0 ? '-' : '+');
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     const size_t count = static_cast<size_t>(end - digits);
     const size_t width = magnitude <= 99 ? 2 : 3;
-    std::string field = magnitude <= 99 ? "E" : "";
-    field += exponent < 0 ? '-' : '+';
-    if (count < width) field.append(width - count, '0');
-    field.append(digits, count);
-    return field;
+    for (size_t k = count; k < width; ++k)
+        body.put('0');
+    body.put(digits, count);
+}
+
+// Mantissa digits of a field; the formats take at most a few dozen.
+constexpr int kMaxDigits = 300;
+
+int clampedDigits(int digits) {
+    return std::clamp(digits, 0, kMaxDigits);
 }
 
 } // namespace
 
+void appendI(std::string& out, long long value, int width, int minDigits) {
+    char digits[24];
+    const unsigned long long magnitude = value < 0 ? -static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    const auto count = static_cast<size_t>(end - digits);
+    Body body;
+    if (value < 0) body.put('-');
+    for (size_t k = count; k < static_cast<size_t>(std::clamp(minDigits, 0, 300)); ++k)
+        body.put('0');
+    body.put(digits, count);
+    appendFitted(out, body, width);
+}
+
+void appendF(std::string& out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return appendNonFinite(out, value, width);
+    Body body;
+    char* const digits = body.text + 1; // room for the sign
+    const auto written = std::to_chars(digits, body.text + sizeof body.text, std::fabs(value),
+                                       std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) {
+        out.append(static_cast<size_t>(std::max(width, 0)), '*');
+        return;
+    }
+    const auto length = static_cast<size_t>(written.ptr - digits);
+    // A value that rounds to zero prints without a minus sign.
+    const bool allZero =
+        std::all_of(digits, written.ptr, [](char c) { return c == '0' || c == '.'; });
+    const char* first = digits;
+    size_t size = length;
+    if (value < 0 && !allZero) {
+        body.text[0] = '-';
+        first = body.text;
+        ++size;
+    }
+    if (static_cast<int>(size) > width && length > 1 && digits[0] == '0' && digits[1] == '.') {
+        // The leading zero before the point is optional.
+        if (first == body.text) digits[0] = '-';
+        first = digits + (first == body.text ? 0 : 1);
+        --size;
+    }
+    appendFitted(out, first, size, width);
+}
+
+void appendE(std::string& out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return appendNonFinite(out, value, width);
+    const int count = clampedDigits(decimals);
+    char mantissa[kMaxDigits];
+    int exponent = 0;
+    if (value != 0.0 && count > 0)
+        exponent = significantDigits(value, count, mantissa);
+    else
+        std::memset(mantissa, '0', static_cast<size_t>(count));
+    Body body;
+    if (value < 0) body.put('-');
+    // The leading zero before the point is optional: written only when the field has room.
+    if (static_cast<int>(body.size) + count + 6 <= width) body.put('0');
+    body.put('.');
+    body.put(mantissa, static_cast<size_t>(count));
+    putExponent(body, exponent);
+    appendFitted(out, body, width);
+}
+
+void appendScaledE(std::string& out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return appendNonFinite(out, value, width);
+    const int count = clampedDigits(decimals) + 1;
+    char digits[kMaxDigits + 1];
+    int exponent = 1;
+    if (value != 0.0)
+        exponent = significantDigits(value, count, digits);
+    else
+        std::memset(digits, '0', static_cast<size_t>(count));
+    Body body;
+    if (value < 0) body.put('-');
+    body.put(digits[0]);
+    body.put('.');
+    body.put(digits + 1, static_cast<size_t>(count - 1));
+    putExponent(body, exponent - 1);
+    appendFitted(out, body, width);
+}
+
+void appendA(std::string& out, std::string_view text, int width) {
+    if (width <= 0) return;
+    const auto w = static_cast<size_t>(width);
+    const std::string_view shown = text.substr(0, w);
+    out += shown;
+    out.append(w - shown.size(), ' ');
+}
+
 std::string formatI(long long value, int width, int minDigits) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
-                                                  : static_cast<unsigned long long>(value));
-    if (static_cast<int>(digits.size()) < minDigits)
-        digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
-    if (value < 0) digits.insert(0, 1, '-');
-    return fit(digits, width);
+    std::string s;
+    appendI(s, value, width, minDigits);
+    return s;
 }
 
 std::string formatF(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return nonFinite(value, width);
-    char buf[400];
-    const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
-                                       std::chars_format::fixed, decimals);
-    if (written.ec != std::errc()) return std::string(static_cast<size_t>(std::max(width, 0)), '*');
-    *written.ptr = '\0';
-    std::string body = buf;
-    // A value that rounds to zero prints without a minus sign.
-    const bool allZero = body.find_first_not_of("0.") == std::string::npos;
-    if (value < 0 && !allZero) body.insert(0, 1, '-');
-    if (static_cast<int>(body.size()) > width) {
-        // The leading zero before the point is optional.
-        const size_t zero = body[0] == '-' ? 1 : 0;
-        if (body.size() > zero + 1 && body[zero] == '0' && body[zero + 1] == '.')
-            body.erase(zero, 1);
-    }
-    return fit(body, width);
+    std::string s;
+    appendF(s, value, width, decimals);
+    return s;
 }
 
 std::string formatE(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return nonFinite(value, width);
-    std::string mantissa(static_cast<size_t>(decimals), '0');
-    int exponent = 0;
-    if (value != 0.0) significantDigits(value, decimals, mantissa, exponent);
-    std::string body;
-    if (value < 0) body += '-';
-    // The leading zero before the point is optional: written only when the field has room.
-    if (static_cast<int>(body.size() + mantissa.size()) + 6 <= width) body += '0';
-    body += '.';
-    body += mantissa;
-    body += exponentField(exponent);
-    return fit(body, width);
+    std::string s;
+    appendE(s, value, width, decimals);
+    return s;
 }
 
 std::string formatScaledE(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return nonFinite(value, width);
-    std::string digits(static_cast<size_t>(decimals) + 1, '0');
-    int exponent = 1;
-    if (value != 0.0) significantDigits(value, decimals + 1, digits, exponent);
-    std::string body;
-    if (value < 0) body += '-';
-    body += digits[0];
-    body += '.';
-    body.append(digits, 1);
-    body += exponentField(exponent - 1);
-    return fit(body, width);
+    std::string s;
+    appendScaledE(s, value, width, decimals);
+    return s;
 }
 
 std::string formatA(std::string_view text, int width) {
-    std::string s(text.substr(0, static_cast<size_t>(width)));
-    s.resize(static_cast<size_t>(width), ' ');
+    std::string s;
+    appendA(s, text, width);
     return s;
 }
 

@@ -19,33 +19,43 @@ std::string formatScaledE(double value, int width, int decimals);
 // character variable of at least w characters prints.
 std::string formatA(std::string_view text, int width);
 
+// The same fields appended to `out`: lines are built in one buffer, without a string per field.
+void appendI(std::string& out, long long value, int width, int minDigits = 0);
+void appendF(std::string& out, double value, int width, int decimals);
+void appendE(std::string& out, double value, int width, int decimals);
+void appendScaledE(std::string& out, double value, int width, int decimals);
+void appendA(std::string& out, std::string_view text, int width);
+
 // One output line built field by field, e.g. Line().x(5).text("N =").i(n, 4).
 class Line {
   public:
     Line& x(int blanks);
     Line& text(std::string_view literal);
-    Line& a(std::string_view text, int width) { return text_(formatA(text, width)); }
+    Line& a(std::string_view text, int width) {
+        appendA(line_, text, width);
+        return *this;
+    }
     Line& i(long long value, int width, int minDigits = 0) {
-        return text_(formatI(value, width, minDigits));
+        appendI(line_, value, width, minDigits);
+        return *this;
     }
     Line& f(double value, int width, int decimals) {
-        return text_(formatF(value, width, decimals));
+        appendF(line_, value, width, decimals);
+        return *this;
     }
     Line& e(double value, int width, int decimals) {
-        return text_(formatE(value, width, decimals));
+        appendE(line_, value, width, decimals);
+        return *this;
     }
     Line& pe(double value, int width, int decimals) {
-        return text_(formatScaledE(value, width, decimals));
+        appendScaledE(line_, value, width, decimals);
+        return *this;
     }
 
     const std::string& str() const { return line_; }
     operator const std::string&() const { return line_; }
 
   private:
-    Line& text_(const std::string& s) {
-        line_ += s;
-        return *this;
-    }
     std::string line_;
 };
 

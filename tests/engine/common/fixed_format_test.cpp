@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace korvel::engine {
 namespace {
@@ -43,6 +48,68 @@ TEST(FixedFormat, RealFieldsMatchTheReportNotation) {
     for (const auto& c : cases)
         EXPECT_EQ(c.format(c.value, c.width, c.decimals), c.expected)
             << c.value << " w=" << c.width << " d=" << c.decimals;
+}
+
+// The significant digits and exponent of printf's %.(digits-1)e, which rounds the exact binary
+// value with ties to even: the rounding the report fields must reproduce.
+std::string referenceDigits(double value, int digits) {
+    char buf[128];
+    char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                              std::chars_format::scientific, digits - 1)
+                    .ptr;
+    return std::string(buf, end);
+}
+
+std::string fieldDigits(double value, int digits) {
+    // 1P E(digits+6).(digits-1): d.ddd plus the exponent, e.g. "1.235E+05".
+    std::string field = formatScaledE(std::fabs(value), digits + 6, digits - 1);
+    const size_t letter = field.find('E');
+    if (letter == std::string::npos) return field; // three-digit exponent, compared below
+    field.replace(letter, 1, "e");
+    return field.substr(field.find_first_not_of(' '));
+}
+
+// Values on and next to rounding ties, at powers of ten and across the whole range.
+std::vector<double> roundingTrials() {
+    std::vector<double> values = {0.125,
+                                  0.375,
+                                  2.5,
+                                  1.0005,
+                                  0.12345,
+                                  2.5e-7,
+                                  9.9995,
+                                  0.99995,
+                                  1e22,
+                                  1e23,
+                                  1e-22,
+                                  5e-324,
+                                  2.2250738585072014e-308,
+                                  std::numeric_limits<double>::max()};
+    for (int power = -30; power <= 30; ++power)
+        for (long long tie : {5LL, 15LL, 125LL, 1235LL, 99995LL, 12345LL, 100005LL}) {
+            const double v = static_cast<double>(tie) * std::pow(10.0, power);
+            values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)});
+        }
+    std::mt19937_64 random(20151);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int k = 0; k < 20000; ++k)
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (int k = 0; k < 20000; ++k) { // any finite bit pattern
+        const double v = std::bit_cast<double>(random() & 0x7fefffffffffffffULL);
+        values.push_back(v == 0.0 ? 1.0 : v);
+    }
+    return values;
+}
+
+TEST(FixedFormat, ExponentFieldsRoundLikePrintfAcrossTheRange) {
+    for (const double v : roundingTrials())
+        for (int digits : {3, 4, 5}) {
+            const std::string expected = referenceDigits(v, digits);
+            const int tenPower = std::stoi(expected.substr(expected.find('e') + 1));
+            if (std::abs(tenPower) > 99) continue; // the field drops its letter there
+            ASSERT_EQ(fieldDigits(v, digits), expected) << v << " digits=" << digits;
+        }
 }
 
 TEST(FixedFormat, NonFiniteValuesNeverCrashAndKeepTheirWidth) {
