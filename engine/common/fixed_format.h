@@ -29,6 +29,9 @@ void appendA(std::string& out, std::string_view text, int width);
 // One output line built field by field, e.g. Line().x(5).text("N =").i(n, 4).
 class Line {
   public:
+    // Room for a report line, so that it is not grown field by field.
+    Line() { line_.reserve(136); }
+
     Line& x(int blanks);
     Line& text(std::string_view literal);
     Line& a(std::string_view text, int width) {
