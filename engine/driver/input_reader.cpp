@@ -2,6 +2,7 @@
 
 #include "engine/common/error_stop.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -9,14 +10,12 @@
 namespace korvel::engine {
 namespace {
 
-constexpr size_t kMaxTokenLength = 256; // far beyond any number; longer words are rejected
-
 bool isSeparator(int c) {
     return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
 // The token as it may appear in a message: printable, quoted, at most 40 characters.
-std::string quoted(const std::string& token, bool tooLong) {
+std::string quoted(std::string_view token, bool tooLong) {
     std::string shown;
     for (char c : token) {
         if (shown.size() == 40) {
@@ -29,7 +28,7 @@ std::string quoted(const std::string& token, bool tooLong) {
     return "\"" + shown + (tooLong ? "...\"" : "\"");
 }
 
-bool isIntegerToken(const std::string& t) {
+bool isIntegerToken(std::string_view t) {
     size_t k = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
     if (k == t.size()) return false;
     for (; k < t.size(); ++k)
@@ -42,9 +41,19 @@ bool isIntegerToken(const std::string& t) {
 InputReader::InputReader(std::istream& in, std::string fileLabel)
     : in_(in), label_(std::move(fileLabel)) {}
 
+bool InputReader::refill() {
+    std::streambuf* buffer = in_.rdbuf();
+    if (!buffer) return false;
+    chunk_.resize(kChunkSize);
+    const auto got = buffer->sgetn(chunk_.data(), static_cast<std::streamsize>(kChunkSize));
+    chunk_.resize(static_cast<size_t>(std::max<std::streamsize>(got, 0)));
+    next_ = 0;
+    return !chunk_.empty();
+}
+
 int InputReader::get() {
-    const int c = in_.rdbuf() ? in_.rdbuf()->sbumpc() : EOF;
-    if (c == EOF) return EOF;
+    if (next_ == chunk_.size() && !refill()) return EOF;
+    const int c = static_cast<unsigned char>(chunk_[next_++]);
     if (c == '\n') {
         ++line_;
         atLineStart_ = true;
@@ -54,14 +63,26 @@ int InputReader::get() {
     return c;
 }
 
+void InputReader::skipRestOfLine() {
+    if (atLineStart_) return;
+    int c;
+    do {
+        c = get();
+    } while (c != EOF && c != '\n');
+}
+
 void InputReader::beginGroup(std::string context) {
-    if (!atLineStart_) {
-        int c;
-        do {
-            c = get();
-        } while (c != EOF && c != '\n');
-    }
+    skipRestOfLine();
     context_ = std::move(context);
+}
+
+void InputReader::beginGroup(std::string_view prefix, int number, std::string_view suffix) {
+    skipRestOfLine();
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    context_.assign(prefix);
+    context_.append(digits, static_cast<size_t>(end - digits));
+    context_.append(suffix);
 }
 
 std::string InputReader::readLine(int width, std::string_view what) {
@@ -87,7 +108,7 @@ std::string InputReader::readLine(int width, std::string_view what) {
 }
 
 bool InputReader::nextToken() {
-    token_.clear();
+    tokenSize_ = 0;
     tokenTooLong_ = false;
     atEnd_ = false;
     int c = get();
@@ -99,8 +120,8 @@ bool InputReader::nextToken() {
         return false;
     }
     for (; c != EOF && !isSeparator(c); c = get()) {
-        if (token_.size() < kMaxTokenLength)
-            token_ += static_cast<char>(c);
+        if (tokenSize_ < kMaxTokenLength)
+            token_[tokenSize_++] = static_cast<char>(c);
         else
             tokenTooLong_ = true;
     }
@@ -109,10 +130,10 @@ bool InputReader::nextToken() {
 
 int InputReader::readInt(std::string_view item) {
     if (!nextToken()) expected(describe("AN INTEGER", item));
-    if (tokenTooLong_ || !isIntegerToken(token_)) expected(describe("AN INTEGER", item));
-    const char* first = token_.data() + (token_[0] == '+' ? 1 : 0);
+    if (tokenTooLong_ || !isIntegerToken(token())) expected(describe("AN INTEGER", item));
+    const char* first = token_ + (token_[0] == '+' ? 1 : 0);
     long long value = 0;
-    const auto [ptr, ec] = std::from_chars(first, token_.data() + token_.size(), value);
+    const auto [ptr, ec] = std::from_chars(first, token_ + tokenSize_, value);
     if (ec != std::errc() || value < INT_MIN || value > INT_MAX)
         expected(describe("AN INTEGER OF AT MOST 9 DIGITS", item));
     return static_cast<int>(value);
@@ -121,17 +142,23 @@ int InputReader::readInt(std::string_view item) {
 double InputReader::readReal(std::string_view item) {
     if (!nextToken()) expected(describe("A NUMBER", item));
     if (tokenTooLong_) expected(describe("A NUMBER", item));
-    std::string text = token_[0] == '+' ? token_.substr(1) : token_;
-    for (char& c : text)
-        if (c == 'd' || c == 'D') c = 'e'; // the double-precision exponent letter
-    // Only digits, signs, one point and an exponent letter make a number: this keeps words such
-    // as "inf" or "nan" out.
-    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos)
-        expected(describe("A NUMBER", item));
+    char text[kMaxTokenLength];
+    size_t size = 0;
+    for (size_t k = token_[0] == '+' ? 1 : 0; k < tokenSize_; ++k) {
+        const char c = token_[k];
+        // Only digits, signs, one point and an exponent letter make a number: this keeps words
+        // such as "inf" or "nan" out. D is the double-precision exponent letter.
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-' && c != 'd' &&
+            c != 'D')
+            expected(describe("A NUMBER", item));
+        text[size++] = (c == 'd' || c == 'D') ? 'e' : c;
+    }
+    if (size == 0) expected(describe("A NUMBER", item));
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [ptr, ec] = std::from_chars(text, text + size, value);
     if (ec == std::errc::result_out_of_range) expected(describe("A FINITE NUMBER", item));
-    if (ec != std::errc() || ptr != text.data() + text.size()) expected(describe("A NUMBER", item));
+    if (ec != std::errc() || ptr != text + size) expected(describe("A NUMBER", item));
     if (!std::isfinite(value)) expected(describe("A FINITE NUMBER", item));
     return value;
 }
@@ -161,7 +188,7 @@ void InputReader::expected(const std::string& what) const {
         throw ErrorStop("     ERROR STOP -- " + label_ + " LINE " + std::to_string(last) +
                         ": EXPECTED " + what + ", FOUND THE END OF THE FILE");
     }
-    fail("EXPECTED " + what + ", FOUND " + quoted(token_, tokenTooLong_));
+    fail("EXPECTED " + what + ", FOUND " + quoted(token(), tokenTooLong_));
 }
 
 } // namespace korvel::engine
