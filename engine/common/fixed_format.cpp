@@ -108,6 +108,30 @@ bool quickDigits(double magnitude, int digits, char* mantissa, int& exponent) {
     return false;
 }
 
+// |value| with `decimals` decimals as the library's fixed conversion writes it ("0.500",
+// "12"), by the same exact scaling as quickDigits; 0 when the value needs that conversion.
+size_t quickFixed(double magnitude, int decimals, char* out) {
+    if (decimals < 0 || decimals > kMaxQuickDigits) return 0;
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    if (!(scaled < kPowersOfTen[kMaxQuickDigits])) return 0;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < kTieMargin) return 0;
+    const auto rounded = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    const auto unit = static_cast<unsigned long long>(kPowersOfTen[decimals]);
+    char* p = std::to_chars(out, out + 16, rounded / unit).ptr;
+    if (decimals > 0) {
+        *p++ = '.';
+        auto rest = rounded % unit;
+        for (int k = decimals - 1; k >= 0; --k) {
+            p[k] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+        p += decimals;
+    }
+    return static_cast<size_t>(p - out);
+}
+
 // `digits` decimal digits of |value| (finite, non-zero) rounded as %e rounds them, and the
 // exponent e such that |value| ~ 0.d1d2d3... * 10^e.
 int significantDigits(double value, int digits, char* mantissa) {
@@ -160,16 +184,19 @@ void appendF(std::string& out, double value, int width, int decimals) {
     if (!std::isfinite(value)) return appendNonFinite(out, value, width);
     Body body;
     char* const digits = body.text + 1; // room for the sign
-    const auto written = std::to_chars(digits, body.text + sizeof body.text, std::fabs(value),
-                                       std::chars_format::fixed, decimals);
-    if (written.ec != std::errc()) {
-        out.append(static_cast<size_t>(std::max(width, 0)), '*');
-        return;
+    size_t length = quickFixed(std::fabs(value), decimals, digits);
+    if (length == 0) {
+        const auto written = std::to_chars(digits, body.text + sizeof body.text, std::fabs(value),
+                                           std::chars_format::fixed, decimals);
+        if (written.ec != std::errc()) {
+            out.append(static_cast<size_t>(std::max(width, 0)), '*');
+            return;
+        }
+        length = static_cast<size_t>(written.ptr - digits);
     }
-    const auto length = static_cast<size_t>(written.ptr - digits);
     // A value that rounds to zero prints without a minus sign.
     const bool allZero =
-        std::all_of(digits, written.ptr, [](char c) { return c == '0' || c == '.'; });
+        std::all_of(digits, digits + length, [](char c) { return c == '0' || c == '.'; });
     const char* first = digits;
     size_t size = length;
     if (value < 0 && !allZero) {

@@ -112,6 +112,21 @@ TEST(FixedFormat, ExponentFieldsRoundLikePrintfAcrossTheRange) {
         }
 }
 
+TEST(FixedFormat, FixedFieldsRoundLikePrintfAcrossTheRange) {
+    for (const double v : roundingTrials())
+        for (int decimals : {0, 2, 3, 5}) {
+            const double magnitude = std::fabs(v);
+            if (!(magnitude < 1e15)) continue;
+            char buf[400];
+            char* end =
+                std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals)
+                    .ptr;
+            const std::string field = formatF(magnitude, 40, decimals);
+            ASSERT_EQ(field.substr(field.find_first_not_of(' ')), std::string(buf, end))
+                << v << " decimals=" << decimals;
+        }
+}
+
 TEST(FixedFormat, NonFiniteValuesNeverCrashAndKeepTheirWidth) {
     EXPECT_EQ(formatE(std::numeric_limits<double>::quiet_NaN(), 10, 3), "       NaN");
     EXPECT_EQ(formatF(-std::numeric_limits<double>::infinity(), 6, 2), "  -Inf");
