@@ -82,10 +82,14 @@ bool quickDigits(double magnitude, int digits, char* mantissa, int& exponent) {
         if (scale > kExactPowers || scale < -kExactPowers) return false;
         const double scaled =
             scale >= 0 ? magnitude * kPowersOfTen[scale] : magnitude / kPowersOfTen[-scale];
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
+        if (!(scaled < kPowersOfTen[kMaxQuickDigits + 1])) { // the estimate was one too low
+            ++tenPower;
+            continue;
+        }
+        auto rounded = static_cast<unsigned long long>(scaled); // the whole part
+        const double fraction = scaled - static_cast<double>(rounded);
         if (std::fabs(fraction - 0.5) < kTieMargin) return false;
-        auto rounded = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+        if (fraction > 0.5) ++rounded;
         if (rounded < low) {
             --tenPower;
             continue;
@@ -114,10 +118,10 @@ size_t quickFixed(double magnitude, int decimals, char* out) {
     if (decimals < 0 || decimals > kMaxQuickDigits) return 0;
     const double scaled = magnitude * kPowersOfTen[decimals];
     if (!(scaled < kPowersOfTen[kMaxQuickDigits])) return 0;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    auto rounded = static_cast<unsigned long long>(scaled); // the whole part
+    const double fraction = scaled - static_cast<double>(rounded);
     if (std::fabs(fraction - 0.5) < kTieMargin) return 0;
-    const auto rounded = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (fraction > 0.5) ++rounded;
     const auto unit = static_cast<unsigned long long>(kPowersOfTen[decimals]);
     char* p = std::to_chars(out, out + 16, rounded / unit).ptr;
     if (decimals > 0) {

@@ -51,18 +51,6 @@ bool InputReader::refill() {
     return !chunk_.empty();
 }
 
-int InputReader::get() {
-    if (next_ == chunk_.size() && !refill()) return EOF;
-    const int c = static_cast<unsigned char>(chunk_[next_++]);
-    if (c == '\n') {
-        ++line_;
-        atLineStart_ = true;
-    } else {
-        atLineStart_ = false;
-    }
-    return c;
-}
-
 void InputReader::skipRestOfLine() {
     if (atLineStart_) return;
     int c;

@@ -44,8 +44,15 @@ class InputReader {
     static constexpr size_t kChunkSize = 1 << 16;
 
     bool nextToken(); // false at the end of the file
-    int get();        // next character or EOF, counting lines
-    bool refill();    // false at the end of the stream
+    // Next character or EOF, counting lines. Inline: it runs once per character of the file.
+    int get() {
+        if (next_ == chunk_.size() && !refill()) return EOF;
+        const int c = static_cast<unsigned char>(chunk_[next_++]);
+        atLineStart_ = c == '\n';
+        if (atLineStart_) ++line_;
+        return c;
+    }
+    bool refill(); // false at the end of the stream
     void skipRestOfLine();
     std::string_view token() const { return {token_, tokenSize_}; }
     std::string describe(std::string_view kind, std::string_view item) const;
