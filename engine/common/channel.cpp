@@ -47,7 +47,7 @@ void OutputChannel::line(std::string_view text) {
 }
 
 void OutputChannel::line(const Line& l) {
-    line(l.str());
+    line(l.view());
 }
 
 void OutputChannel::blank(int count) {

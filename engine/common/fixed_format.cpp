@@ -21,24 +21,28 @@ struct Body {
     }
 };
 
-void appendFitted(std::string& out, const char* body, size_t size, int width) {
-    if (width <= 0) return;
-    const auto w = static_cast<size_t>(width);
+size_t fieldSize(int width) {
+    return static_cast<size_t>(std::max(width, 0));
+}
+
+// Every field fills exactly its width: right-aligned, or asterisks when the body is longer.
+void putFitted(char* out, const char* body, size_t size, int width) {
+    const size_t w = fieldSize(width);
     if (size > w) {
-        out.append(w, '*');
+        std::memset(out, '*', w);
         return;
     }
-    out.append(w - size, ' ');
-    out.append(body, size);
+    std::memset(out, ' ', w - size);
+    std::memcpy(out + (w - size), body, size);
 }
 
-void appendFitted(std::string& out, const Body& body, int width) {
-    appendFitted(out, body.text, body.size, width);
+void putFitted(char* out, const Body& body, int width) {
+    putFitted(out, body.text, body.size, width);
 }
 
-void appendNonFinite(std::string& out, double value, int width) {
+void putNonFinite(char* out, double value, int width) {
     const char* text = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    appendFitted(out, text, std::strlen(text), width);
+    putFitted(out, text, std::strlen(text), width);
 }
 
 // Significant digits as printf's %e rounds them (the exact binary value, ties to even), by the
@@ -168,9 +172,7 @@ int clampedDigits(int digits) {
     return std::clamp(digits, 0, kMaxDigits);
 }
 
-} // namespace
-
-void appendI(std::string& out, long long value, int width, int minDigits) {
+void putI(char* out, long long value, int width, int minDigits) {
     char digits[24];
     const unsigned long long magnitude = value < 0 ? -static_cast<unsigned long long>(value)
                                                    : static_cast<unsigned long long>(value);
@@ -181,11 +183,11 @@ void appendI(std::string& out, long long value, int width, int minDigits) {
     for (size_t k = count; k < static_cast<size_t>(std::clamp(minDigits, 0, 300)); ++k)
         body.put('0');
     body.put(digits, count);
-    appendFitted(out, body, width);
+    putFitted(out, body, width);
 }
 
-void appendF(std::string& out, double value, int width, int decimals) {
-    if (!std::isfinite(value)) return appendNonFinite(out, value, width);
+void putF(char* out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return putNonFinite(out, value, width);
     Body body;
     char* const digits = body.text + 1; // room for the sign
     size_t length = quickFixed(std::fabs(value), decimals, digits);
@@ -193,7 +195,7 @@ void appendF(std::string& out, double value, int width, int decimals) {
         const auto written = std::to_chars(digits, body.text + sizeof body.text, std::fabs(value),
                                            std::chars_format::fixed, decimals);
         if (written.ec != std::errc()) {
-            out.append(static_cast<size_t>(std::max(width, 0)), '*');
+            std::memset(out, '*', fieldSize(width));
             return;
         }
         length = static_cast<size_t>(written.ptr - digits);
@@ -214,11 +216,11 @@ void appendF(std::string& out, double value, int width, int decimals) {
         first = digits + (first == body.text ? 0 : 1);
         --size;
     }
-    appendFitted(out, first, size, width);
+    putFitted(out, first, size, width);
 }
 
-void appendE(std::string& out, double value, int width, int decimals) {
-    if (!std::isfinite(value)) return appendNonFinite(out, value, width);
+void putE(char* out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return putNonFinite(out, value, width);
     const int count = clampedDigits(decimals);
     char mantissa[kMaxDigits];
     int exponent = 0;
@@ -233,11 +235,11 @@ void appendE(std::string& out, double value, int width, int decimals) {
     body.put('.');
     body.put(mantissa, static_cast<size_t>(count));
     putExponent(body, exponent);
-    appendFitted(out, body, width);
+    putFitted(out, body, width);
 }
 
-void appendScaledE(std::string& out, double value, int width, int decimals) {
-    if (!std::isfinite(value)) return appendNonFinite(out, value, width);
+void putScaledE(char* out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return putNonFinite(out, value, width);
     const int count = clampedDigits(decimals) + 1;
     char digits[kMaxDigits + 1];
     int exponent = 1;
@@ -251,54 +253,94 @@ void appendScaledE(std::string& out, double value, int width, int decimals) {
     body.put('.');
     body.put(digits + 1, static_cast<size_t>(count - 1));
     putExponent(body, exponent - 1);
-    appendFitted(out, body, width);
+    putFitted(out, body, width);
 }
 
-void appendA(std::string& out, std::string_view text, int width) {
-    if (width <= 0) return;
-    const auto w = static_cast<size_t>(width);
+void putA(char* out, std::string_view text, int width) {
+    const size_t w = fieldSize(width);
     const std::string_view shown = text.substr(0, w);
-    out += shown;
-    out.append(w - shown.size(), ' ');
+    std::memcpy(out, shown.data(), shown.size());
+    std::memset(out + shown.size(), ' ', w - shown.size());
 }
+
+} // namespace
 
 std::string formatI(long long value, int width, int minDigits) {
-    std::string s;
-    appendI(s, value, width, minDigits);
+    std::string s(fieldSize(width), ' ');
+    putI(s.data(), value, width, minDigits);
     return s;
 }
 
 std::string formatF(double value, int width, int decimals) {
-    std::string s;
-    appendF(s, value, width, decimals);
+    std::string s(fieldSize(width), ' ');
+    putF(s.data(), value, width, decimals);
     return s;
 }
 
 std::string formatE(double value, int width, int decimals) {
-    std::string s;
-    appendE(s, value, width, decimals);
+    std::string s(fieldSize(width), ' ');
+    putE(s.data(), value, width, decimals);
     return s;
 }
 
 std::string formatScaledE(double value, int width, int decimals) {
-    std::string s;
-    appendScaledE(s, value, width, decimals);
+    std::string s(fieldSize(width), ' ');
+    putScaledE(s.data(), value, width, decimals);
     return s;
 }
 
 std::string formatA(std::string_view text, int width) {
-    std::string s;
-    appendA(s, text, width);
+    std::string s(fieldSize(width), ' ');
+    putA(s.data(), text, width);
     return s;
 }
 
+char* Line::room(size_t count) {
+    if (!spilled_ && size_ + count > kInline) {
+        large_.assign(small_, size_);
+        spilled_ = true;
+    }
+    char* at = small_ + size_;
+    if (spilled_) {
+        large_.resize(size_ + count);
+        at = large_.data() + size_;
+    }
+    size_ += count;
+    return at;
+}
+
 Line& Line::x(int blanks) {
-    line_.append(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ');
+    std::memset(room(fieldSize(blanks)), ' ', fieldSize(blanks));
     return *this;
 }
 
 Line& Line::text(std::string_view literal) {
-    line_ += literal;
+    std::memcpy(room(literal.size()), literal.data(), literal.size());
+    return *this;
+}
+
+Line& Line::a(std::string_view text, int width) {
+    putA(room(fieldSize(width)), text, width);
+    return *this;
+}
+
+Line& Line::i(long long value, int width, int minDigits) {
+    putI(room(fieldSize(width)), value, width, minDigits);
+    return *this;
+}
+
+Line& Line::f(double value, int width, int decimals) {
+    putF(room(fieldSize(width)), value, width, decimals);
+    return *this;
+}
+
+Line& Line::e(double value, int width, int decimals) {
+    putE(room(fieldSize(width)), value, width, decimals);
+    return *this;
+}
+
+Line& Line::pe(double value, int width, int decimals) {
+    putScaledE(room(fieldSize(width)), value, width, decimals);
     return *this;
 }
 

@@ -19,47 +19,33 @@ std::string formatScaledE(double value, int width, int decimals);
 // character variable of at least w characters prints.
 std::string formatA(std::string_view text, int width);
 
-// The same fields appended to `out`: lines are built in one buffer, without a string per field.
-void appendI(std::string& out, long long value, int width, int minDigits = 0);
-void appendF(std::string& out, double value, int width, int decimals);
-void appendE(std::string& out, double value, int width, int decimals);
-void appendScaledE(std::string& out, double value, int width, int decimals);
-void appendA(std::string& out, std::string_view text, int width);
-
-// One output line built field by field, e.g. Line().x(5).text("N =").i(n, 4).
+// One output line built field by field, e.g. Line().x(5).text("N =").i(n, 4). Report lines
+// fit in the line itself; only a longer one takes memory from the heap.
 class Line {
   public:
-    // Room for a report line, so that it is not grown field by field.
-    Line() { line_.reserve(136); }
-
     Line& x(int blanks);
     Line& text(std::string_view literal);
-    Line& a(std::string_view text, int width) {
-        appendA(line_, text, width);
-        return *this;
-    }
-    Line& i(long long value, int width, int minDigits = 0) {
-        appendI(line_, value, width, minDigits);
-        return *this;
-    }
-    Line& f(double value, int width, int decimals) {
-        appendF(line_, value, width, decimals);
-        return *this;
-    }
-    Line& e(double value, int width, int decimals) {
-        appendE(line_, value, width, decimals);
-        return *this;
-    }
-    Line& pe(double value, int width, int decimals) {
-        appendScaledE(line_, value, width, decimals);
-        return *this;
-    }
+    Line& a(std::string_view text, int width);
+    Line& i(long long value, int width, int minDigits = 0);
+    Line& f(double value, int width, int decimals);
+    Line& e(double value, int width, int decimals);
+    Line& pe(double value, int width, int decimals);
 
-    const std::string& str() const { return line_; }
-    operator const std::string&() const { return line_; }
+    std::string_view view() const {
+        return spilled_ ? std::string_view(large_) : std::string_view(small_, size_);
+    }
+    std::string str() const { return std::string(view()); }
+    operator std::string() const { return str(); }
 
   private:
-    std::string line_;
+    static constexpr size_t kInline = 192;
+    // Room for `count` more characters, which the caller fills.
+    char* room(size_t count);
+
+    char small_[kInline];
+    size_t size_ = 0;
+    std::string large_; // the whole line once it outgrows small_
+    bool spilled_ = false;
 };
 
 } // namespace korvel::engine
