@@ -177,7 +177,35 @@ TEST(FreeFormat, RealsReadBackExactlyWhateverTheirSize) {
         EXPECT_EQ(text.find(','), std::string::npos);
     }
     EXPECT_EQ(freeReal(120.0), "120.0");
+    EXPECT_EQ(freeReal(-1.5e-7), "-1.5E-07");
     EXPECT_EQ(freeRecord(3, 41, 1), " 3 41 1");
+}
+
+// Values with few digits, as files of four significant digits give them, must print as the
+// library's shortest conversion prints them, in its %f or %e form.
+TEST(FreeFormat, RealsMatchTheShortestConversion) {
+    std::vector<double> values = roundingTrials();
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> mantissa(1, 9999);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int k = 0; k < 20000; ++k) {
+        const std::string text =
+            std::to_string(mantissa(random)) + "E" + std::to_string(exponent(random));
+        double v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v);
+        values.push_back(v);
+    }
+    for (double v : {0.0, 1.0, 10.0, 1e15, 123456789.0, 1234567890.0, 0.5, 1024.0, 1e-5, 1e21})
+        values.push_back(v);
+    for (const double v : values)
+        for (const double signed_ : {v, -v}) {
+            char buf[64];
+            std::string expected(buf, std::to_chars(buf, buf + sizeof buf, signed_).ptr);
+            for (char& c : expected)
+                if (c == 'e') c = 'E';
+            if (expected.find_first_of(".E") == std::string::npos) expected += ".0";
+            ASSERT_EQ(freeReal(signed_), expected);
+        }
 }
 
 } // namespace
