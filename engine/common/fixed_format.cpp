@@ -51,13 +51,9 @@ void putExponent(Body& body, int exponent) {
     const int magnitude = std::abs(exponent);
     if (magnitude <= 99) body.put('E');
     body.put(exponent < 0 ? '-' : '+');
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-    const size_t count = static_cast<size_t>(end - digits);
-    const size_t width = magnitude <= 99 ? 2 : 3;
-    for (size_t k = count; k < width; ++k)
-        body.put('0');
-    body.put(digits, count);
+    if (magnitude > 99) body.put(static_cast<char>('0' + magnitude / 100 % 10));
+    body.put(static_cast<char>('0' + magnitude / 10 % 10));
+    body.put(static_cast<char>('0' + magnitude % 10));
 }
 
 // Mantissa digits of a field; the formats take at most a few dozen.
