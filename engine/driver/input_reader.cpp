@@ -3,15 +3,28 @@
 #include "engine/common/error_stop.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace korvel::engine {
 namespace {
 
+constexpr std::array<bool, 256> kSeparators = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {' ', '\t', ',', '\r', '\n', '\f', '\v'})
+        table[c] = true;
+    return table;
+}();
+
 bool isSeparator(int c) {
-    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    return c >= 0 && c < 256 && kSeparators[static_cast<size_t>(c)];
+}
+
+bool isSeparator(char c) {
+    return kSeparators[static_cast<unsigned char>(c)];
 }
 
 // The token as it may appear in a message: printable, quoted, at most 40 characters.
@@ -26,6 +39,59 @@ std::string quoted(std::string_view token, bool tooLong) {
         shown += (u >= 0x20 && u < 0x7f && c != '"') ? c : '?';
     }
     return "\"" + shown + (tooLong ? "...\"" : "\"");
+}
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A number of the plain form [-]digits[.digits][e[+-]digits] with at most 15 significant
+// digits and a power of ten a double holds exactly: the value is then one correctly rounded
+// operation on exact operands, as the library's conversion would round it. False for anything
+// else, which the library converts (and rejects where it must).
+bool readPlainNumber(const char* p, const char* end, double& value) {
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    unsigned long long mantissa = 0;
+    int digits = 0; // significant digits in mantissa, leading zeros left out
+    int scale = 0;  // the power of ten of the mantissa's last digit
+    const char* const first = p;
+    for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        digits += mantissa != 0 ? 1 : 0;
+    }
+    bool anyDigit = p != first;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            digits += mantissa != 0 ? 1 : 0;
+        }
+        scale = -static_cast<int>(p - fraction);
+        anyDigit = anyDigit || p != fraction;
+    }
+    if (!anyDigit || digits > 15) return false;
+    if (p != end) {
+        if (*p != 'e' && *p != 'E') return false;
+        ++p;
+        const bool negativeExponent = p != end && *p == '-';
+        if (p != end && (*p == '-' || *p == '+')) ++p;
+        const char* const exponentDigits = p;
+        int exponent = 0;
+        for (; p != end && static_cast<unsigned>(*p - '0') < 10 && exponent < 1000; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (p != end || p == exponentDigits) return false;
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    if (mantissa == 0) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    if (scale > 22 || scale < -22) return false;
+    const auto exact = static_cast<double>(mantissa);
+    value = scale >= 0 ? exact * kPowersOfTen[scale] : exact / kPowersOfTen[-scale];
+    if (negative) value = -value;
+    return true;
 }
 
 bool isIntegerToken(std::string_view t) {
@@ -95,7 +161,31 @@ std::string InputReader::readLine(int width, std::string_view what) {
     return text;
 }
 
+bool InputReader::tokenInChunk() {
+    const size_t size = chunk_.size();
+    size_t k = next_;
+    int lines = 0;
+    for (; k < size && isSeparator(chunk_[k]); ++k)
+        lines += chunk_[k] == '\n' ? 1 : 0;
+    const size_t start = k;
+    for (; k < size && !isSeparator(chunk_[k]); ++k) {
+    }
+    if (k == size || k == start || k - start > kMaxTokenLength) return false;
+    line_ += lines;
+    tokenLine_ = line_;
+    tokenSize_ = k - start;
+    std::memcpy(token_, chunk_.data() + start, tokenSize_);
+    tokenTooLong_ = false;
+    atEnd_ = false;
+    // The separator after the token is consumed with it.
+    atLineStart_ = chunk_[k] == '\n';
+    if (atLineStart_) ++line_;
+    next_ = k + 1;
+    return true;
+}
+
 bool InputReader::nextToken() {
+    if (tokenInChunk()) return true;
     tokenSize_ = 0;
     tokenTooLong_ = false;
     atEnd_ = false;
@@ -130,6 +220,9 @@ int InputReader::readInt(std::string_view item) {
 double InputReader::readReal(std::string_view item) {
     if (!nextToken()) expected(describe("A NUMBER", item));
     if (tokenTooLong_) expected(describe("A NUMBER", item));
+    double value = 0;
+    if (readPlainNumber(token_ + (token_[0] == '+' ? 1 : 0), token_ + tokenSize_, value))
+        return value;
     char text[kMaxTokenLength];
     size_t size = 0;
     for (size_t k = token_[0] == '+' ? 1 : 0; k < tokenSize_; ++k) {
@@ -143,7 +236,6 @@ double InputReader::readReal(std::string_view item) {
         text[size++] = (c == 'd' || c == 'D') ? 'e' : c;
     }
     if (size == 0) expected(describe("A NUMBER", item));
-    double value = 0;
     const auto [ptr, ec] = std::from_chars(text, text + size, value);
     if (ec == std::errc::result_out_of_range) expected(describe("A FINITE NUMBER", item));
     if (ec != std::errc() || ptr != text + size) expected(describe("A NUMBER", item));

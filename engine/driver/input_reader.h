@@ -44,6 +44,9 @@ class InputReader {
     static constexpr size_t kChunkSize = 1 << 16;
 
     bool nextToken(); // false at the end of the file
+    // The next token when it and the separator after it lie in the current chunk, as nearly
+    // all do; false (nothing consumed) otherwise.
+    bool tokenInChunk();
     // Next character or EOF, counting lines. Inline: it runs once per character of the file.
     int get() {
         if (next_ == chunk_.size() && !refill()) return EOF;
