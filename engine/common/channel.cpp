@@ -2,6 +2,8 @@
 
 #include "engine/common/fixed_format.h"
 
+#include <cstring>
+
 namespace korvel::engine {
 namespace {
 
@@ -41,8 +43,10 @@ void OutputChannel::close() {
 
 void OutputChannel::line(std::string_view text) {
     if (!open_) return;
-    text_ += text;
-    text_ += '\n';
+    const size_t at = text_.size();
+    text_.resize(at + text.size() + 1);
+    if (!text.empty()) std::memcpy(text_.data() + at, text.data(), text.size());
+    text_.back() = '\n';
     if (file_ && text_.size() >= kBlockSize) flush();
 }
 

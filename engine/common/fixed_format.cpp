@@ -186,16 +186,13 @@ std::string formatA(std::string_view text, int width) {
     return s;
 }
 
-char* Line::room(size_t count) {
-    if (!spilled_ && size_ + count > kInline) {
+char* Line::spilledRoom(size_t count) {
+    if (!spilled_) {
         large_.assign(small_, size_);
         spilled_ = true;
     }
-    char* at = small_ + size_;
-    if (spilled_) {
-        large_.resize(size_ + count);
-        at = large_.data() + size_;
-    }
+    large_.resize(size_ + count);
+    char* const at = large_.data() + size_;
     size_ += count;
     return at;
 }
@@ -206,7 +203,8 @@ Line& Line::x(int blanks) {
 }
 
 Line& Line::text(std::string_view literal) {
-    std::memcpy(room(literal.size()), literal.data(), literal.size());
+    char* const at = room(literal.size());
+    if (!literal.empty()) std::memcpy(at, literal.data(), literal.size());
     return *this;
 }
 

@@ -40,7 +40,13 @@ class Line {
   private:
     static constexpr size_t kInline = 192;
     // Room for `count` more characters, which the caller fills.
-    char* room(size_t count);
+    char* room(size_t count) {
+        if (spilled_ || size_ + count > kInline) return spilledRoom(count);
+        char* const at = small_ + size_;
+        size_ += count;
+        return at;
+    }
+    char* spilledRoom(size_t count);
 
     char small_[kInline];
     size_t size_ = 0;

@@ -159,6 +159,18 @@ TEST(FixedFormat, DateLineOfTheReportHeader) {
     EXPECT_EQ(line, "               Date:  March 05, 2018     Time:  09:04:07");
 }
 
+TEST(FixedFormat, LongLinesKeepEveryField) {
+    Line line;
+    std::string expected;
+    for (int k = 0; k < 40; ++k) { // 40 fields of 12 characters: far beyond a report line
+        line.text("").e(k * 1.5, 12, 3);
+        expected += formatE(k * 1.5, 12, 3);
+    }
+    const std::string text = line;
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(line.view(), expected);
+}
+
 TEST(UnitLabels, StiffnessColumnUnitsOfEachSystem) {
     const auto english = unitLabels(1);
     EXPECT_EQ(english.EIU() + english.F4 + english.SU() + english.TU() + english.TU() + english.F4,
