@@ -2,41 +2,56 @@
 
 #include "engine/common/fixed_format.h"
 
+#include <cstring>
+
 namespace korvel::engine {
+namespace {
+
+// Lines wait in memory up to this size before they go to the file.
+constexpr size_t kBlockSize = 1 << 16;
+
+} // namespace
 
 bool OutputChannel::openFile(const std::filesystem::path& path) {
     close();
-    memory_.reset();
+    text_.clear();
     auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
     if (!*file) return false;
     file_ = std::move(file);
-    out_ = file_.get();
+    text_.reserve(kBlockSize + 256);
+    open_ = true;
     return true;
 }
 
 void OutputChannel::openMemory() {
     close();
-    memory_ = std::make_unique<std::ostringstream>();
-    out_ = memory_.get();
+    text_.clear();
+    open_ = true;
+}
+
+void OutputChannel::flush() {
+    if (!file_ || text_.empty()) return;
+    file_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
 }
 
 void OutputChannel::close() {
-    out_ = nullptr;
+    flush();
+    open_ = false;
     file_.reset();
 }
 
-std::string OutputChannel::memoryText() const {
-    return memory_ ? memory_->str() : std::string();
-}
-
 void OutputChannel::line(std::string_view text) {
-    if (!out_) return;
-    out_->write(text.data(), static_cast<std::streamsize>(text.size()));
-    out_->put('\n');
+    if (!open_) return;
+    const size_t at = text_.size();
+    text_.resize(at + text.size() + 1);
+    if (!text.empty()) std::memcpy(text_.data() + at, text.data(), text.size());
+    text_.back() = '\n';
+    if (file_ && text_.size() >= kBlockSize) flush();
 }
 
 void OutputChannel::line(const Line& l) {
-    line(l.str());
+    line(l.view());
 }
 
 void OutputChannel::blank(int count) {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,7 @@ class Line;
 class OutputChannel {
   public:
     OutputChannel() = default;
+    ~OutputChannel() { flush(); }
     OutputChannel(const OutputChannel&) = delete;
     OutputChannel& operator=(const OutputChannel&) = delete;
 
@@ -23,18 +23,22 @@ class OutputChannel {
     // Collects the lines in memory (tests and hand-over without a file).
     void openMemory();
     void close();
-    bool isOpen() const { return out_ != nullptr; }
+    bool isOpen() const { return open_; }
     // The text collected by a memory channel.
-    std::string memoryText() const;
+    std::string memoryText() const { return file_ ? std::string() : text_; }
 
     void line(std::string_view text);
     void line(const Line& line);
     void blank(int count = 1);
 
   private:
+    void flush();
+
+    // A file channel collects its lines here and writes them in large blocks; a memory channel
+    // keeps all its text here, also after close.
+    std::string text_;
     std::unique_ptr<std::ofstream> file_;
-    std::unique_ptr<std::ostringstream> memory_; // kept after close, so its text can be read
-    std::ostream* out_ = nullptr;
+    bool open_ = false;
 };
 
 } // namespace korvel::engine

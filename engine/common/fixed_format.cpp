@@ -1,133 +1,235 @@
 #include "engine/common/fixed_format.h"
 
+#include "engine/common/decimal_digits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace korvel::engine {
 namespace {
 
-std::string fit(std::string field, int width) {
-    if (width <= 0) return {};
-    if (static_cast<int>(field.size()) > width) return std::string(static_cast<size_t>(width), '*');
-    return std::string(static_cast<size_t>(width) - field.size(), ' ') + field;
+// The body of a field before it is fitted into its width. No field body is longer.
+struct Body {
+    char text[400];
+    size_t size = 0;
+    void put(char c) { text[size++] = c; }
+    void put(const char* s, size_t n) {
+        std::memcpy(text + size, s, n);
+        size += n;
+    }
+};
+
+size_t fieldSize(int width) {
+    return static_cast<size_t>(std::max(width, 0));
 }
 
-std::string nonFinite(double value, int width) {
-    if (std::isnan(value)) return fit("NaN", width);
-    return fit(value < 0 ? "-Inf" : "Inf", width);
+// Every field fills exactly its width: right-aligned, or asterisks when the body is longer.
+void putFitted(char* out, const char* body, size_t size, int width) {
+    const size_t w = fieldSize(width);
+    if (size > w) {
+        std::memset(out, '*', w);
+        return;
+    }
+    std::memset(out, ' ', w - size);
+    std::memcpy(out + (w - size), body, size);
 }
 
-// Decimal digits of |value| rounded to `digits` significant digits, and the exponent e such
-// that |value| ~ 0.d1d2d3... * 10^e. value must be finite and non-zero.
-void significantDigits(double value, int digits, std::string& mantissa, int& exponent) {
-    char buf[64];
-    // to_chars writes the digits of printf's %e with a point whatever the host's C locale.
-    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific,
-                   digits - 1)
-         .ptr = '\0';
-    // buf: d.ddde+XX
-    mantissa.clear();
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p != '.') mantissa += *p;
-    // p: e+XX or e-XXX
-    const bool negative = p[1] == '-';
-    int magnitude = 0;
-    for (p += 2; *p; ++p)
-        magnitude = magnitude * 10 + (*p - '0');
-    exponent = (negative ? -magnitude : magnitude) + 1;
+void putFitted(char* out, const Body& body, int width) {
+    putFitted(out, body.text, body.size, width);
 }
 
-// "E+05", or without the letter "+105" when the exponent needs three digits. Built by hand:
-// these fields fill most of a report, and a formatted print per field cost a quarter of a run.
-std::string exponentField(int exponent) {
+void putNonFinite(char* out, double value, int width) {
+    const char* text = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    putFitted(out, text, std::strlen(text), width);
+}
+
+// "E+05", or without the letter "+105" when the exponent needs three digits.
+void putExponent(Body& body, int exponent) {
     const int magnitude = std::abs(exponent);
-    char digits[16];
+    if (magnitude <= 99) body.put('E');
+    body.put(exponent < 0 ? '-' : '+');
+    if (magnitude > 99) body.put(static_cast<char>('0' + magnitude / 100 % 10));
+    body.put(static_cast<char>('0' + magnitude / 10 % 10));
+    body.put(static_cast<char>('0' + magnitude % 10));
+}
+
+// Mantissa digits of a field; the formats take at most a few dozen.
+constexpr int kMaxDigits = 300;
+
+int clampedDigits(int digits) {
+    return std::clamp(digits, 0, kMaxDigits);
+}
+
+void putI(char* out, long long value, int width, int minDigits) {
+    char digits[24];
+    const unsigned long long magnitude = value < 0 ? -static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
     const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-    const size_t count = static_cast<size_t>(end - digits);
-    const size_t width = magnitude <= 99 ? 2 : 3;
-    std::string field = magnitude <= 99 ? "E" : "";
-    field += exponent < 0 ? '-' : '+';
-    if (count < width) field.append(width - count, '0');
-    field.append(digits, count);
-    return field;
+    const auto count = static_cast<size_t>(end - digits);
+    Body body;
+    if (value < 0) body.put('-');
+    for (size_t k = count; k < static_cast<size_t>(std::clamp(minDigits, 0, 300)); ++k)
+        body.put('0');
+    body.put(digits, count);
+    putFitted(out, body, width);
+}
+
+void putF(char* out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return putNonFinite(out, value, width);
+    Body body;
+    char* const digits = body.text + 1; // room for the sign
+    size_t length = quickFixed(std::fabs(value), decimals, digits);
+    if (length == 0) {
+        const auto written = std::to_chars(digits, body.text + sizeof body.text, std::fabs(value),
+                                           std::chars_format::fixed, decimals);
+        if (written.ec != std::errc()) {
+            std::memset(out, '*', fieldSize(width));
+            return;
+        }
+        length = static_cast<size_t>(written.ptr - digits);
+    }
+    // A value that rounds to zero prints without a minus sign.
+    const bool allZero =
+        std::all_of(digits, digits + length, [](char c) { return c == '0' || c == '.'; });
+    const char* first = digits;
+    size_t size = length;
+    if (value < 0 && !allZero) {
+        body.text[0] = '-';
+        first = body.text;
+        ++size;
+    }
+    if (static_cast<int>(size) > width && length > 1 && digits[0] == '0' && digits[1] == '.') {
+        // The leading zero before the point is optional.
+        if (first == body.text) digits[0] = '-';
+        first = digits + (first == body.text ? 0 : 1);
+        --size;
+    }
+    putFitted(out, first, size, width);
+}
+
+void putE(char* out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return putNonFinite(out, value, width);
+    const int count = clampedDigits(decimals);
+    char mantissa[kMaxDigits];
+    int exponent = 0;
+    if (value != 0.0 && count > 0)
+        exponent = significantDigits(value, count, mantissa);
+    else
+        std::memset(mantissa, '0', static_cast<size_t>(count));
+    Body body;
+    if (value < 0) body.put('-');
+    // The leading zero before the point is optional: written only when the field has room.
+    if (static_cast<int>(body.size) + count + 6 <= width) body.put('0');
+    body.put('.');
+    body.put(mantissa, static_cast<size_t>(count));
+    putExponent(body, exponent);
+    putFitted(out, body, width);
+}
+
+void putScaledE(char* out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) return putNonFinite(out, value, width);
+    const int count = clampedDigits(decimals) + 1;
+    char digits[kMaxDigits + 1];
+    int exponent = 1;
+    if (value != 0.0)
+        exponent = significantDigits(value, count, digits);
+    else
+        std::memset(digits, '0', static_cast<size_t>(count));
+    Body body;
+    if (value < 0) body.put('-');
+    body.put(digits[0]);
+    body.put('.');
+    body.put(digits + 1, static_cast<size_t>(count - 1));
+    putExponent(body, exponent - 1);
+    putFitted(out, body, width);
+}
+
+void putA(char* out, std::string_view text, int width) {
+    const size_t w = fieldSize(width);
+    const std::string_view shown = text.substr(0, w);
+    std::memcpy(out, shown.data(), shown.size());
+    std::memset(out + shown.size(), ' ', w - shown.size());
 }
 
 } // namespace
 
 std::string formatI(long long value, int width, int minDigits) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
-                                                  : static_cast<unsigned long long>(value));
-    if (static_cast<int>(digits.size()) < minDigits)
-        digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
-    if (value < 0) digits.insert(0, 1, '-');
-    return fit(digits, width);
-}
-
-std::string formatF(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return nonFinite(value, width);
-    char buf[400];
-    const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
-                                       std::chars_format::fixed, decimals);
-    if (written.ec != std::errc()) return std::string(static_cast<size_t>(std::max(width, 0)), '*');
-    *written.ptr = '\0';
-    std::string body = buf;
-    // A value that rounds to zero prints without a minus sign.
-    const bool allZero = body.find_first_not_of("0.") == std::string::npos;
-    if (value < 0 && !allZero) body.insert(0, 1, '-');
-    if (static_cast<int>(body.size()) > width) {
-        // The leading zero before the point is optional.
-        const size_t zero = body[0] == '-' ? 1 : 0;
-        if (body.size() > zero + 1 && body[zero] == '0' && body[zero + 1] == '.')
-            body.erase(zero, 1);
-    }
-    return fit(body, width);
-}
-
-std::string formatE(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return nonFinite(value, width);
-    std::string mantissa(static_cast<size_t>(decimals), '0');
-    int exponent = 0;
-    if (value != 0.0) significantDigits(value, decimals, mantissa, exponent);
-    std::string body;
-    if (value < 0) body += '-';
-    // The leading zero before the point is optional: written only when the field has room.
-    if (static_cast<int>(body.size() + mantissa.size()) + 6 <= width) body += '0';
-    body += '.';
-    body += mantissa;
-    body += exponentField(exponent);
-    return fit(body, width);
-}
-
-std::string formatScaledE(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return nonFinite(value, width);
-    std::string digits(static_cast<size_t>(decimals) + 1, '0');
-    int exponent = 1;
-    if (value != 0.0) significantDigits(value, decimals + 1, digits, exponent);
-    std::string body;
-    if (value < 0) body += '-';
-    body += digits[0];
-    body += '.';
-    body.append(digits, 1);
-    body += exponentField(exponent - 1);
-    return fit(body, width);
-}
-
-std::string formatA(std::string_view text, int width) {
-    std::string s(text.substr(0, static_cast<size_t>(width)));
-    s.resize(static_cast<size_t>(width), ' ');
+    std::string s(fieldSize(width), ' ');
+    putI(s.data(), value, width, minDigits);
     return s;
 }
 
+std::string formatF(double value, int width, int decimals) {
+    std::string s(fieldSize(width), ' ');
+    putF(s.data(), value, width, decimals);
+    return s;
+}
+
+std::string formatE(double value, int width, int decimals) {
+    std::string s(fieldSize(width), ' ');
+    putE(s.data(), value, width, decimals);
+    return s;
+}
+
+std::string formatScaledE(double value, int width, int decimals) {
+    std::string s(fieldSize(width), ' ');
+    putScaledE(s.data(), value, width, decimals);
+    return s;
+}
+
+std::string formatA(std::string_view text, int width) {
+    std::string s(fieldSize(width), ' ');
+    putA(s.data(), text, width);
+    return s;
+}
+
+char* Line::spilledRoom(size_t count) {
+    if (!spilled_) {
+        large_.assign(small_, size_);
+        spilled_ = true;
+    }
+    large_.resize(size_ + count);
+    char* const at = large_.data() + size_;
+    size_ += count;
+    return at;
+}
+
 Line& Line::x(int blanks) {
-    line_.append(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ');
+    std::memset(room(fieldSize(blanks)), ' ', fieldSize(blanks));
     return *this;
 }
 
 Line& Line::text(std::string_view literal) {
-    line_ += literal;
+    char* const at = room(literal.size());
+    if (!literal.empty()) std::memcpy(at, literal.data(), literal.size());
+    return *this;
+}
+
+Line& Line::a(std::string_view text, int width) {
+    putA(room(fieldSize(width)), text, width);
+    return *this;
+}
+
+Line& Line::i(long long value, int width, int minDigits) {
+    putI(room(fieldSize(width)), value, width, minDigits);
+    return *this;
+}
+
+Line& Line::f(double value, int width, int decimals) {
+    putF(room(fieldSize(width)), value, width, decimals);
+    return *this;
+}
+
+Line& Line::e(double value, int width, int decimals) {
+    putE(room(fieldSize(width)), value, width, decimals);
+    return *this;
+}
+
+Line& Line::pe(double value, int width, int decimals) {
+    putScaledE(room(fieldSize(width)), value, width, decimals);
     return *this;
 }
 

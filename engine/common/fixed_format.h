@@ -19,34 +19,39 @@ std::string formatScaledE(double value, int width, int decimals);
 // character variable of at least w characters prints.
 std::string formatA(std::string_view text, int width);
 
-// One output line built field by field, e.g. Line().x(5).text("N =").i(n, 4).
+// One output line built field by field, e.g. Line().x(5).text("N =").i(n, 4). Report lines
+// fit in the line itself; only a longer one takes memory from the heap.
 class Line {
   public:
     Line& x(int blanks);
     Line& text(std::string_view literal);
-    Line& a(std::string_view text, int width) { return text_(formatA(text, width)); }
-    Line& i(long long value, int width, int minDigits = 0) {
-        return text_(formatI(value, width, minDigits));
-    }
-    Line& f(double value, int width, int decimals) {
-        return text_(formatF(value, width, decimals));
-    }
-    Line& e(double value, int width, int decimals) {
-        return text_(formatE(value, width, decimals));
-    }
-    Line& pe(double value, int width, int decimals) {
-        return text_(formatScaledE(value, width, decimals));
-    }
+    Line& a(std::string_view text, int width);
+    Line& i(long long value, int width, int minDigits = 0);
+    Line& f(double value, int width, int decimals);
+    Line& e(double value, int width, int decimals);
+    Line& pe(double value, int width, int decimals);
 
-    const std::string& str() const { return line_; }
-    operator const std::string&() const { return line_; }
+    std::string_view view() const {
+        return spilled_ ? std::string_view(large_) : std::string_view(small_, size_);
+    }
+    std::string str() const { return std::string(view()); }
+    operator std::string() const { return str(); }
 
   private:
-    Line& text_(const std::string& s) {
-        line_ += s;
-        return *this;
+    static constexpr size_t kInline = 192;
+    // Room for `count` more characters, which the caller fills.
+    char* room(size_t count) {
+        if (spilled_ || size_ + count > kInline) return spilledRoom(count);
+        char* const at = small_ + size_;
+        size_ += count;
+        return at;
     }
-    std::string line_;
+    char* spilledRoom(size_t count);
+
+    char small_[kInline];
+    size_t size_ = 0;
+    std::string large_; // the whole line once it outgrows small_
+    bool spilled_ = false;
 };
 
 } // namespace korvel::engine

@@ -41,8 +41,9 @@ void readUserCurves(RunContext& run, Problem& p, bool combined) {
         c.yMultiplier = in.readReal("Y-MULTIPLIER");
         checkedPointCount(in, points, what);
         checkStation(in, c.station, p.control.increments, what);
+        const std::string ofWhat = " OF " + what;
         for (int j = 1; j <= points; ++j) {
-            in.beginGroup("POINT " + std::to_string(j) + " OF " + what);
+            in.beginGroup("POINT ", j, ofWhat);
             c.y.push_back(in.readReal("Y"));
             c.p.push_back(in.readReal("P"));
         }
@@ -91,8 +92,9 @@ void skipFileUserCurve(InputReader& in, int k) {
     const int points = in.readInt("NUMBER OF POINTS");
     if (points < 0 || points > kMaxCurvePoints)
         in.fail("THE NUMBER OF POINTS OF " + what + " IS OUT OF RANGE");
+    const std::string ofWhat = " OF " + what;
     for (int j = 1; j <= points; ++j) {
-        in.beginGroup("POINT " + std::to_string(j) + " OF " + what);
+        in.beginGroup("POINT ", j, ofWhat);
         in.readInt("POINT NUMBER");
         in.readReal("P");
         in.readReal("Y");
@@ -108,8 +110,9 @@ Curve readFileGeneratedCurve(InputReader& in, const Problem& p, int k, double& d
         in.fail("THE DEPTH OF " + what + " LIES OUTSIDE THE WALL");
     double pv[34];
     double yv[34];
+    const std::string ofWhat = " OF " + what;
     for (int j = 0; j < 34; ++j) {
-        in.beginGroup("RECORD " + std::to_string(j + 1) + " OF " + what);
+        in.beginGroup("RECORD ", j + 1, ofWhat);
         in.readInt("POINT NUMBER");
         pv[j] = in.readReal("P");
         yv[j] = in.readReal("Y");

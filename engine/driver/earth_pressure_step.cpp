@@ -19,7 +19,7 @@ void readUserPressureTable(RunContext& run, Problem& p) {
     writeSpecifiedPressureBox(run.report);
     writePressureHeading(run.report, run.labels);
     for (int k = 1; k <= rows; ++k) {
-        in.beginGroup("EARTH-PRESSURE ROW " + std::to_string(k));
+        in.beginGroup("EARTH-PRESSURE ROW ", k, {});
         PressureRow row;
         row.depth = in.readReal("DEPTH");
         row.soil = in.readReal("DISTRIBUTED LOAD");
@@ -62,7 +62,7 @@ std::vector<PressureRow> readGeneratedProfile(const std::filesystem::path& file,
     const int count = in.readCount("NUMBER OF PROFILE ROWS", INT_MAX);
     std::vector<PressureRow> rows;
     for (int k = 1; k <= count; ++k) {
-        in.beginGroup("PROFILE ROW " + std::to_string(k));
+        in.beginGroup("PROFILE ROW ", k, {});
         PressureRow row;
         row.depth = in.readReal("DEPTH");
         // The profile holds pressures per unit area; the wall carries them over its width WA.

@@ -2,21 +2,33 @@
 
 #include "engine/common/error_stop.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace korvel::engine {
 namespace {
 
-constexpr size_t kMaxTokenLength = 256; // far beyond any number; longer words are rejected
+constexpr std::array<bool, 256> kSeparators = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {' ', '\t', ',', '\r', '\n', '\f', '\v'})
+        table[c] = true;
+    return table;
+}();
 
 bool isSeparator(int c) {
-    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    return c >= 0 && c < 256 && kSeparators[static_cast<size_t>(c)];
+}
+
+bool isSeparator(char c) {
+    return kSeparators[static_cast<unsigned char>(c)];
 }
 
 // The token as it may appear in a message: printable, quoted, at most 40 characters.
-std::string quoted(const std::string& token, bool tooLong) {
+std::string quoted(std::string_view token, bool tooLong) {
     std::string shown;
     for (char c : token) {
         if (shown.size() == 40) {
@@ -29,7 +41,60 @@ std::string quoted(const std::string& token, bool tooLong) {
     return "\"" + shown + (tooLong ? "...\"" : "\"");
 }
 
-bool isIntegerToken(const std::string& t) {
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A number of the plain form [-]digits[.digits][e[+-]digits] with at most 15 significant
+// digits and a power of ten a double holds exactly: the value is then one correctly rounded
+// operation on exact operands, as the library's conversion would round it. False for anything
+// else, which the library converts (and rejects where it must).
+bool readPlainNumber(const char* p, const char* end, double& value) {
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    unsigned long long mantissa = 0;
+    int digits = 0; // significant digits in mantissa, leading zeros left out
+    int scale = 0;  // the power of ten of the mantissa's last digit
+    const char* const first = p;
+    for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        digits += mantissa != 0 ? 1 : 0;
+    }
+    bool anyDigit = p != first;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            digits += mantissa != 0 ? 1 : 0;
+        }
+        scale = -static_cast<int>(p - fraction);
+        anyDigit = anyDigit || p != fraction;
+    }
+    if (!anyDigit || digits > 15) return false;
+    if (p != end) {
+        if (*p != 'e' && *p != 'E') return false;
+        ++p;
+        const bool negativeExponent = p != end && *p == '-';
+        if (p != end && (*p == '-' || *p == '+')) ++p;
+        const char* const exponentDigits = p;
+        int exponent = 0;
+        for (; p != end && static_cast<unsigned>(*p - '0') < 10 && exponent < 1000; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (p != end || p == exponentDigits) return false;
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    if (mantissa == 0) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    if (scale > 22 || scale < -22) return false;
+    const auto exact = static_cast<double>(mantissa);
+    value = scale >= 0 ? exact * kPowersOfTen[scale] : exact / kPowersOfTen[-scale];
+    if (negative) value = -value;
+    return true;
+}
+
+bool isIntegerToken(std::string_view t) {
     size_t k = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
     if (k == t.size()) return false;
     for (; k < t.size(); ++k)
@@ -42,26 +107,36 @@ bool isIntegerToken(const std::string& t) {
 InputReader::InputReader(std::istream& in, std::string fileLabel)
     : in_(in), label_(std::move(fileLabel)) {}
 
-int InputReader::get() {
-    const int c = in_.rdbuf() ? in_.rdbuf()->sbumpc() : EOF;
-    if (c == EOF) return EOF;
-    if (c == '\n') {
-        ++line_;
-        atLineStart_ = true;
-    } else {
-        atLineStart_ = false;
-    }
-    return c;
+bool InputReader::refill() {
+    std::streambuf* buffer = in_.rdbuf();
+    if (!buffer) return false;
+    chunk_.resize(kChunkSize);
+    const auto got = buffer->sgetn(chunk_.data(), static_cast<std::streamsize>(kChunkSize));
+    chunk_.resize(static_cast<size_t>(std::max<std::streamsize>(got, 0)));
+    next_ = 0;
+    return !chunk_.empty();
+}
+
+void InputReader::skipRestOfLine() {
+    if (atLineStart_) return;
+    int c;
+    do {
+        c = get();
+    } while (c != EOF && c != '\n');
 }
 
 void InputReader::beginGroup(std::string context) {
-    if (!atLineStart_) {
-        int c;
-        do {
-            c = get();
-        } while (c != EOF && c != '\n');
-    }
+    skipRestOfLine();
     context_ = std::move(context);
+}
+
+void InputReader::beginGroup(std::string_view prefix, int number, std::string_view suffix) {
+    skipRestOfLine();
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    context_.assign(prefix);
+    context_.append(digits, static_cast<size_t>(end - digits));
+    context_.append(suffix);
 }
 
 std::string InputReader::readLine(int width, std::string_view what) {
@@ -86,8 +161,32 @@ std::string InputReader::readLine(int width, std::string_view what) {
     return text;
 }
 
+bool InputReader::tokenInChunk() {
+    const size_t size = chunk_.size();
+    size_t k = next_;
+    int lines = 0;
+    for (; k < size && isSeparator(chunk_[k]); ++k)
+        lines += chunk_[k] == '\n' ? 1 : 0;
+    const size_t start = k;
+    for (; k < size && !isSeparator(chunk_[k]); ++k) {
+    }
+    if (k == size || k == start || k - start > kMaxTokenLength) return false;
+    line_ += lines;
+    tokenLine_ = line_;
+    tokenSize_ = k - start;
+    std::memcpy(token_, chunk_.data() + start, tokenSize_);
+    tokenTooLong_ = false;
+    atEnd_ = false;
+    // The separator after the token is consumed with it.
+    atLineStart_ = chunk_[k] == '\n';
+    if (atLineStart_) ++line_;
+    next_ = k + 1;
+    return true;
+}
+
 bool InputReader::nextToken() {
-    token_.clear();
+    if (tokenInChunk()) return true;
+    tokenSize_ = 0;
     tokenTooLong_ = false;
     atEnd_ = false;
     int c = get();
@@ -99,8 +198,8 @@ bool InputReader::nextToken() {
         return false;
     }
     for (; c != EOF && !isSeparator(c); c = get()) {
-        if (token_.size() < kMaxTokenLength)
-            token_ += static_cast<char>(c);
+        if (tokenSize_ < kMaxTokenLength)
+            token_[tokenSize_++] = static_cast<char>(c);
         else
             tokenTooLong_ = true;
     }
@@ -109,10 +208,10 @@ bool InputReader::nextToken() {
 
 int InputReader::readInt(std::string_view item) {
     if (!nextToken()) expected(describe("AN INTEGER", item));
-    if (tokenTooLong_ || !isIntegerToken(token_)) expected(describe("AN INTEGER", item));
-    const char* first = token_.data() + (token_[0] == '+' ? 1 : 0);
+    if (tokenTooLong_ || !isIntegerToken(token())) expected(describe("AN INTEGER", item));
+    const char* first = token_ + (token_[0] == '+' ? 1 : 0);
     long long value = 0;
-    const auto [ptr, ec] = std::from_chars(first, token_.data() + token_.size(), value);
+    const auto [ptr, ec] = std::from_chars(first, token_ + tokenSize_, value);
     if (ec != std::errc() || value < INT_MIN || value > INT_MAX)
         expected(describe("AN INTEGER OF AT MOST 9 DIGITS", item));
     return static_cast<int>(value);
@@ -121,17 +220,25 @@ int InputReader::readInt(std::string_view item) {
 double InputReader::readReal(std::string_view item) {
     if (!nextToken()) expected(describe("A NUMBER", item));
     if (tokenTooLong_) expected(describe("A NUMBER", item));
-    std::string text = token_[0] == '+' ? token_.substr(1) : token_;
-    for (char& c : text)
-        if (c == 'd' || c == 'D') c = 'e'; // the double-precision exponent letter
-    // Only digits, signs, one point and an exponent letter make a number: this keeps words such
-    // as "inf" or "nan" out.
-    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos)
-        expected(describe("A NUMBER", item));
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (readPlainNumber(token_ + (token_[0] == '+' ? 1 : 0), token_ + tokenSize_, value))
+        return value;
+    char text[kMaxTokenLength];
+    size_t size = 0;
+    for (size_t k = token_[0] == '+' ? 1 : 0; k < tokenSize_; ++k) {
+        const char c = token_[k];
+        // Only digits, signs, one point and an exponent letter make a number: this keeps words
+        // such as "inf" or "nan" out. D is the double-precision exponent letter.
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-' && c != 'd' &&
+            c != 'D')
+            expected(describe("A NUMBER", item));
+        text[size++] = (c == 'd' || c == 'D') ? 'e' : c;
+    }
+    if (size == 0) expected(describe("A NUMBER", item));
+    const auto [ptr, ec] = std::from_chars(text, text + size, value);
     if (ec == std::errc::result_out_of_range) expected(describe("A FINITE NUMBER", item));
-    if (ec != std::errc() || ptr != text.data() + text.size()) expected(describe("A NUMBER", item));
+    if (ec != std::errc() || ptr != text + size) expected(describe("A NUMBER", item));
     if (!std::isfinite(value)) expected(describe("A FINITE NUMBER", item));
     return value;
 }
@@ -161,7 +268,7 @@ void InputReader::expected(const std::string& what) const {
         throw ErrorStop("     ERROR STOP -- " + label_ + " LINE " + std::to_string(last) +
                         ": EXPECTED " + what + ", FOUND THE END OF THE FILE");
     }
-    fail("EXPECTED " + what + ", FOUND " + quoted(token_, tokenTooLong_));
+    fail("EXPECTED " + what + ", FOUND " + quoted(token(), tokenTooLong_));
 }
 
 } // namespace korvel::engine

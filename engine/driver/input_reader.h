@@ -22,6 +22,9 @@ class InputReader {
     // Starts a new record group at the beginning of the next line; `context` names the group in
     // messages (e.g. "WALL STIFFNESS RECORD 2"), empty for a group of one named value.
     void beginGroup(std::string context = {});
+    // The same with the context "<prefix><number><suffix>", e.g. "RECORD 3 OF CURVE 2", built in
+    // a reused buffer: scratch files have a group per record.
+    void beginGroup(std::string_view prefix, int number, std::string_view suffix);
     // An integer token (optional sign and digits only) of the current group.
     int readInt(std::string_view item);
     // A finite real number of the current group (integer, fixed or exponent form; D or E).
@@ -37,15 +40,34 @@ class InputReader {
     [[noreturn]] void failAt(int line, const std::string& problem) const;
 
   private:
+    static constexpr size_t kMaxTokenLength = 256; // far beyond any number
+    static constexpr size_t kChunkSize = 1 << 16;
+
     bool nextToken(); // false at the end of the file
-    int get();        // next character or EOF, counting lines
+    // The next token when it and the separator after it lie in the current chunk, as nearly
+    // all do; false (nothing consumed) otherwise.
+    bool tokenInChunk();
+    // Next character or EOF, counting lines. Inline: it runs once per character of the file.
+    int get() {
+        if (next_ == chunk_.size() && !refill()) return EOF;
+        const int c = static_cast<unsigned char>(chunk_[next_++]);
+        atLineStart_ = c == '\n';
+        if (atLineStart_) ++line_;
+        return c;
+    }
+    bool refill(); // false at the end of the stream
+    void skipRestOfLine();
+    std::string_view token() const { return {token_, tokenSize_}; }
     std::string describe(std::string_view kind, std::string_view item) const;
     [[noreturn]] void expected(const std::string& what) const;
 
     std::istream& in_;
     std::string label_;
     std::string context_;
-    std::string token_;
+    std::string chunk_; // the stream is read in large chunks, not character by character
+    size_t next_ = 0;   // next character in chunk_
+    char token_[kMaxTokenLength];
+    size_t tokenSize_ = 0;
     bool tokenTooLong_ = false;
     bool atEnd_ = false;      // the last token read hit the end of the file
     bool atLineStart_ = true; // the last character consumed ended a line (or nothing read)

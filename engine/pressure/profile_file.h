@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/common/fixed_format.h"
 #include "engine/pressure/pressure_profile.h"
 #include "engine/pressure/trapezoid.h"
 
@@ -10,7 +11,7 @@ namespace korvel::engine {
 
 // The record of one profile point: 5X, then depth, total, soil and surcharge pressure as
 // E10.3 separated by 4X.
-std::string profileRecord(const ProfilePoint& point);
+Line profileRecord(const ProfilePoint& point);
 
 // Writes the count N and the N layered records; with a trapezoid, the points above the
 // excavation level carry the trapezoid's pressure instead and the layered records follow from

@@ -13,8 +13,8 @@ namespace {
 // A value in ten columns with four significant digits (1P E10.3): that is the rounding the
 // curves reach the solver with. Magnitudes below 1e-100 would need a three-digit exponent
 // without its letter, which a free-format reader need not accept, so they are written as 0.
-std::string fileValue(double value) {
-    return formatScaledE(std::fabs(value) < 1e-100 ? 0.0 : value, 10, 3);
+double fileValue(double value) {
+    return std::fabs(value) < 1e-100 ? 0.0 : value;
 }
 
 } // namespace
@@ -37,14 +37,14 @@ std::string curveDepthRecord(double depthFromTop) {
     return freeRecord(depthFromTop, 34);
 }
 
-std::string curvePointRecord(int index, double p, double y, int gap, bool gapBeforeY) {
-    return Line()
-        .i(index, 5)
+Line curvePointRecord(int index, double p, double y, int gap, bool gapBeforeY) {
+    Line record;
+    record.i(index, 5)
         .x(gap)
-        .text(fileValue(p))
+        .pe(fileValue(p), 10, 3)
         .x(gapBeforeY ? gap : 0)
-        .text(fileValue(y))
-        .str();
+        .pe(fileValue(y), 10, 3);
+    return record;
 }
 
 } // namespace korvel::engine::py

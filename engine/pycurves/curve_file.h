@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/common/fixed_format.h"
 #include "engine/common/problem.h"
 
 #include <string>
@@ -26,6 +27,6 @@ std::string curveDepthRecord(double depthFromTop);
 
 // A point record: I5, then p and y in E10.3, each after `gap` blanks (y straight after p when
 // gapBeforeY is false).
-std::string curvePointRecord(int index, double p, double y, int gap, bool gapBeforeY);
+Line curvePointRecord(int index, double p, double y, int gap, bool gapBeforeY);
 
 } // namespace korvel::engine::py

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace korvel::engine {
 namespace {
@@ -155,6 +160,72 @@ TEST(InputReader, LongOrBinaryTokensAreShortenedInTheMessage) {
     EXPECT_EQ(message,
               "     ERROR STOP -- INPUT DATA FILE LINE 1: EXPECTED A NUMBER (H), FOUND \"" +
                   std::string(40, 'x') + "...\"");
+}
+
+// Every real must read as the library's conversion reads its text, bit for bit, whatever its
+// digits, point and exponent.
+TEST(InputReader, RealsReadExactlyAsTheLibraryConvertsThem) {
+    std::mt19937_64 random(11);
+    std::vector<std::string> tokens = {
+        "0",     "-0",        "0.0",   "-0.0E+00", "7.",      ".5",       "-.25",
+        "1e22",  "1e23",      "1e-22", "1e-23",    "123e-25", "4.9e-324", "1.7976931348623157e308",
+        "0e999", "00012.5000"};
+    for (int k = 0; k < 20000; ++k) {
+        const int digits = static_cast<int>(random() % 18) + 1;
+        std::string mantissa;
+        for (int d = 0; d < digits; ++d)
+            mantissa += static_cast<char>('0' + random() % 10);
+        const size_t point = random() % (mantissa.size() + 2);
+        if (point <= mantissa.size()) mantissa.insert(point, ".");
+        std::string token = (random() % 2 ? "-" : "") + mantissa;
+        if (random() % 2)
+            token +=
+                (random() % 2 ? "E" : "e") + std::to_string(static_cast<int>(random() % 61) - 30);
+        tokens.push_back(token);
+    }
+    std::string text;
+    for (const std::string& token : tokens)
+        text += token + "\n";
+    std::istringstream in(text);
+    InputReader reader(in, "INPUT DATA FILE");
+    for (const std::string& token : tokens) {
+        double expected = 0;
+        std::from_chars(token.data(), token.data() + token.size(), expected);
+        reader.beginGroup();
+        const double value = reader.readReal("X");
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+            << token;
+    }
+}
+
+TEST(InputReader, MalformedRealsStopTheRun) {
+    for (const char* token : {"1e", "1e+", "5-3", ".", "-", "1.2.3", "++5", "1e+-5", "--1", "e5"}) {
+        const std::string message = stopMessage(std::string(token) + "\n", [](InputReader& r) {
+            r.beginGroup();
+            r.readReal("H");
+        });
+        EXPECT_EQ(message,
+                  "     ERROR STOP -- INPUT DATA FILE LINE 1: EXPECTED A NUMBER (H), FOUND \"" +
+                      std::string(token) + "\"");
+    }
+}
+
+// Files are read in large chunks: values and line numbers must not change where a token or a
+// line end falls on a chunk boundary.
+TEST(InputReader, TokensAcrossChunkBoundariesReadWhole) {
+    std::string text;
+    int count = 0;
+    while (text.size() < 200000) {
+        text += std::to_string(count) + ".25" + (count % 7 == 6 ? "\r\n" : " ");
+        ++count;
+    }
+    std::istringstream in(text + "\n");
+    InputReader reader(in, "INPUT DATA FILE");
+    reader.beginGroup();
+    for (int k = 0; k < count; ++k) {
+        ASSERT_EQ(reader.readReal("X"), k + 0.25) << k;
+        ASSERT_EQ(reader.line(), k / 7 + 1) << k;
+    }
 }
 
 } // namespace
