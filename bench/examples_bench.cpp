@@ -31,11 +31,7 @@ class RunFolder {
         folder_ = fs::temp_directory_path() / ("korvel-bench-" + std::to_string(random()));
         fs::create_directories(folder_);
         std::ofstream(folder_ / "model.kv5d", std::ios::binary) << model;
-        request_.input = folder_ / "model.kv5d";
-        request_.report = folder_ / "model.kv5o";
-        request_.plot = folder_ / "model.kv5p";
-        request_.notes = folder_ / "model.kv5r";
-        request_.workDir = folder_;
+        request_ = korvel::engine::requestBeside(folder_ / "model.kv5d", folder_);
         request_.diagnostics = &diagnostics_;
         request_.clock = std::tm{};
     }

@@ -53,11 +53,8 @@ void fillFromSummary(FileRun& run) {
 } // namespace
 
 OutputFiles outputFilesFor(const fs::path& dataFile) {
-    OutputFiles out;
-    out.report = fs::path(dataFile).replace_extension(".kv5o");
-    out.plot = fs::path(dataFile).replace_extension(".kv5p");
-    out.notes = fs::path(dataFile).replace_extension(".kv5r");
-    return out;
+    const engine::RunRequest named = engine::requestBeside(dataFile, {});
+    return {named.report, named.plot, named.notes};
 }
 
 std::vector<size_t> outputLanes(const std::vector<std::string>& files) {

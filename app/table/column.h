@@ -121,6 +121,17 @@ class TColumn {
     std::pair<int, int> WriteRange(int row) const;
     // Tells the owning table that the value of a row changed.
     void NotifyChanged(int row);
+    // Stores `value` in every row a write into `row` reaches, telling the table of each change.
+    template <typename T> void StoreInWriteRange(std::vector<T>& values, int row, const T& value) {
+        CheckRow(row);
+        const auto [first, end] = WriteRange(row);
+        for (int r = first; r < end; ++r) {
+            T& stored = values[static_cast<std::size_t>(r)];
+            if (stored == value) continue;
+            stored = value;
+            NotifyChanged(r);
+        }
+    }
 
     // Per-row values of the class, kept parallel to the handles.
     virtual void InsertValues(int at, int count) = 0;

@@ -22,14 +22,7 @@ int TEnumColumn::GetInteger(int row) const {
 }
 
 void TEnumColumn::SetInteger(int row, int value) {
-    CheckRow(row);
-    const auto [first, end] = WriteRange(row);
-    for (int r = first; r < end; ++r) {
-        int& stored = values_[static_cast<std::size_t>(r)];
-        if (stored == value) continue;
-        stored = value;
-        NotifyChanged(r);
-    }
+    StoreInWriteRange(values_, row, value);
 }
 
 QString TEnumColumn::GetText(int row) const {

@@ -20,14 +20,7 @@ QString TStringColumn::GetText(int row) const {
 }
 
 void TStringColumn::SetText(int row, const QString& text) {
-    CheckRow(row);
-    const auto [first, end] = WriteRange(row);
-    for (int r = first; r < end; ++r) {
-        QString& stored = values_[static_cast<std::size_t>(r)];
-        if (stored == text) continue;
-        stored = text;
-        NotifyChanged(r);
-    }
+    StoreInWriteRange(values_, row, text);
 }
 
 int TStringColumn::ColumnWidth(const TextWidth& textWidth, int pixelsPerInch) const {

@@ -131,6 +131,16 @@ void runAnalysisWith(const RunRequest& request, const EngineParts& parts) noexce
     }
 }
 
+RunRequest requestBeside(const std::filesystem::path& input, const std::filesystem::path& workDir) {
+    RunRequest request;
+    request.input = input;
+    request.report = std::filesystem::path(input).replace_extension(".kv5o");
+    request.plot = std::filesystem::path(input).replace_extension(".kv5p");
+    request.notes = std::filesystem::path(input).replace_extension(".kv5r");
+    request.workDir = workDir;
+    return request;
+}
+
 void runAnalysis(const RunRequest& request) noexcept {
     runAnalysisWith(request, EngineParts{});
 }

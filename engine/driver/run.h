@@ -24,6 +24,10 @@ struct RunRequest {
     RunSummary* summary = nullptr;       // when set: cleared, then filled with the run's figures
 };
 
+// A run of the data file `input` whose report, plot data and run notes go beside it with the
+// extensions .kv5o, .kv5p and .kv5r, as the program names them; scratch files go to `workDir`.
+RunRequest requestBeside(const std::filesystem::path& input, const std::filesystem::path& workDir);
+
 // Performs one complete run. Never throws; every failure ends as an error stop in the report
 // (or, when the report cannot be created, without analysis).
 void runAnalysis(const RunRequest& request) noexcept;

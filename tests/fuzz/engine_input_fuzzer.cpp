@@ -31,12 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         input.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     std::ostringstream diagnostics;
-    korvel::engine::RunRequest request;
-    request.input = dir / "fuzz.kv5d";
-    request.report = dir / "fuzz.kv5o";
-    request.plot = dir / "fuzz.kv5p";
-    request.notes = dir / "fuzz.kv5r";
-    request.workDir = dir;
+    korvel::engine::RunRequest request = korvel::engine::requestBeside(dir / "fuzz.kv5d", dir);
     request.diagnostics = &diagnostics;
     request.clock = std::tm{};
     korvel::engine::runAnalysis(request);

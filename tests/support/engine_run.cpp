@@ -31,12 +31,7 @@ EngineRun runEngineOnText(const std::string& model, const engine::EngineParts& p
     writeFile(d / "input.kv5d", model);
 
     std::ostringstream diagnostics;
-    engine::RunRequest request;
-    request.input = d / "input.kv5d";
-    request.report = d / "input.kv5o";
-    request.plot = d / "input.kv5p";
-    request.notes = d / "input.kv5r";
-    request.workDir = d;
+    engine::RunRequest request = engine::requestBeside(d / "input.kv5d", d);
     request.diagnostics = &diagnostics;
     std::tm clock{};
     clock.tm_year = 2018 - 1900;

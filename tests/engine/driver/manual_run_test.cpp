@@ -22,12 +22,8 @@ TEST(ManualRun, AnalysesAModelFileAndWritesItsOutputsBesideIt) {
     if (!chosen) writeFile(input, sourceFile("tests/data/driver/cantilever-user-curves.kv5d"));
     ASSERT_TRUE(std::filesystem::exists(input)) << input;
 
-    engine::RunRequest request;
-    request.input = input;
-    request.report = std::filesystem::path(input).replace_extension(".kv5o");
-    request.plot = std::filesystem::path(input).replace_extension(".kv5p");
-    request.notes = std::filesystem::path(input).replace_extension(".kv5r");
-    request.workDir = dir.path(); // scratch files stay out of the model's folder
+    // Scratch files stay out of the model's folder.
+    const engine::RunRequest request = engine::requestBeside(input, dir.path());
     engine::runAnalysis(request);
 
     const auto lines = splitLines(readFile(request.report));
