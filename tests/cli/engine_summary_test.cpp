@@ -25,12 +25,7 @@ std::unique_ptr<SummarisedRun> runWithSummary(const std::string& model) {
     auto run = std::make_unique<SummarisedRun>();
     writeFile(run->dir / "m.kv5d", model);
     std::ostringstream diagnostics;
-    engine::RunRequest request;
-    request.input = run->dir / "m.kv5d";
-    request.report = run->dir / "m.kv5o";
-    request.plot = run->dir / "m.kv5p";
-    request.notes = run->dir / "m.kv5r";
-    request.workDir = run->dir.path();
+    engine::RunRequest request = engine::requestBeside(run->dir / "m.kv5d", run->dir.path());
     request.diagnostics = &diagnostics;
     request.summary = &run->summary;
     engine::runAnalysis(request);
@@ -174,12 +169,7 @@ TEST(EngineSummaryFailures, ReportThatCannotBeCreatedIsToldAsNotRun) {
     writeFile(run->dir / "m.kv5d", tiedBackModel());
     std::filesystem::create_directory(run->dir / "m.kv5o");
     std::ostringstream diagnostics;
-    engine::RunRequest request;
-    request.input = run->dir / "m.kv5d";
-    request.report = run->dir / "m.kv5o";
-    request.plot = run->dir / "m.kv5p";
-    request.notes = run->dir / "m.kv5r";
-    request.workDir = run->dir.path();
+    engine::RunRequest request = engine::requestBeside(run->dir / "m.kv5d", run->dir.path());
     request.diagnostics = &diagnostics;
     // A summary left from an earlier run is cleared, not appended to.
     run->summary.problems.resize(2);
