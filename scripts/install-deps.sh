@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev qt6-charts-dev
+  qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
   libxlsxwriter-dev libgl-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth locales
+  xvfb xauth locales fonts-liberation xdotool imagemagick
 )
 # Extra packages for optional tools, e.g. "clang libclang-rt-14-dev" for fuzzing.
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
