@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/convert_command.h"
+#include "cli/picture_command.h"
 #include "cli/run_command.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ const std::vector<Command>& commands() {
          runCommand},
         {"convert", "rewrite a data file of any program generation in the current layout",
          convertCommand},
+        {"picture", "draw a data file's side view or 3-D scene into a picture", pictureCommand},
     };
     return table;
 }
