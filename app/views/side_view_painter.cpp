@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -175,21 +177,51 @@ void PaintSideView(QPainter& painter, const TSideView& view, const QRect& area,
     painter.restore();
 }
 
+namespace {
+
+const QString kPrintTitle = QStringLiteral("Soil-Pile Profile");
+
+// The page: the view over the whole printable area on white.
+bool PaintPage(QPainter& painter, QPagedPaintDevice& device, const TSideView& view) {
+    if (!painter.begin(&device)) return false;
+    PaintSideView(painter, view, painter.viewport(), {Qt::white, Qt::black});
+    return painter.end();
+}
+
+} // namespace
+
+void WriteSideViewPdf(const TSideView& view, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw UserError(QStringLiteral("Cannot write file %1:\n%2").arg(path, file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(kPrintTitle);
+        writer.setCreator(QStringLiteral("KORVEL"));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(300);
+        QPainter painter;
+        if (!PaintPage(painter, writer, view)) {
+            file.cancelWriting();
+            throw UserError(
+                QStringLiteral("Cannot write file %1:\nthe page could not be drawn").arg(path));
+        }
+    }
+    if (!file.commit())
+        throw UserError(QStringLiteral("Cannot write file %1:\n%2").arg(path, file.errorString()));
+}
+
 void PrintSideView(QPrinter& printer, const TSideView& view) {
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Soil-Pile Profile"));
+    printer.setDocName(kPrintTitle);
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!PaintPage(painter, printer, view)) {
         const QString target =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         throw UserError(QStringLiteral("Cannot print the wall profile on %1: the printer could "
-                                       "not be started (is the file writable, the printer "
-                                       "ready?).")
+                                       "not take the page (is it ready, the file writable?).")
                             .arg(target));
     }
-    PaintSideView(painter, view, painter.viewport(), {Qt::white, Qt::black});
-    if (!painter.end())
-        throw UserError(QStringLiteral("Printing the wall profile did not finish."));
 }
 
 } // namespace korvel::app

@@ -24,4 +24,8 @@ void PaintSideView(QPainter& painter, const TSideView& view, const QRect& area,
 // Profile". Throws UserError naming the printer or file when printing cannot start.
 void PrintSideView(QPrinter& printer, const TSideView& view);
 
+// The printed page written whole as a PDF file (landscape, titled "Soil-Pile Profile"): a
+// failure leaves an existing file as it was and throws UserError naming the file and reason.
+void WriteSideViewPdf(const TSideView& view, const QString& path);
+
 } // namespace korvel::app
