@@ -45,6 +45,8 @@ TDlgDeformedShape::TDlgDeformedShape(TDlgBlock& view, QWidget* parent)
     label->setBuddy(edit_);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Close"));
+    // Enter in the factor box applies the factor; it does not close the dialog.
+    close->setAutoDefault(false);
 
     auto* steps = new QVBoxLayout;
     steps->setSpacing(0);

@@ -19,6 +19,10 @@ void AddSurfaceLoads(TScene& scene, const TProgramData& model, const TSceneSwitc
 void AddWallLoads(TScene& scene, const TProgramData& model, const TSceneSwitches& switches);
 void AddTiebacks(TScene& scene, const TProgramData& model);
 
+// Offsets across a bent axis (X-Z plane) at each node, towards the excavation side, that keep
+// `halfThickness` perpendicular to the neighbouring increments: the mitre of their normals.
+std::vector<TVec3> MitreOffsets(const std::vector<TVec3>& axis, double halfThickness);
+
 // Tiebacks drawn on each side of the middle for a spacing: round(10 W / spacing), none for a
 // spacing that is not positive, at most the 10 wall units of a side.
 int TiebacksPerSide(double W, double spacing);

@@ -39,30 +39,6 @@ std::vector<TVec3> DeformedAxis(const TSceneDimensions& d, std::vector<TDeflecti
     return axis;
 }
 
-// Offsets across the bent axis at each node reaching half the thickness perpendicular to the
-// neighbouring increments: the mitre of the two increments' normals.
-std::vector<TVec3> MitreOffsets(const std::vector<TVec3>& axis, double halfThickness) {
-    const std::size_t n = axis.size();
-    std::vector<TVec3> normals; // of each increment, in the X-Z plane, pointing to +X
-    for (std::size_t k = 0; k + 1 < n; ++k) {
-        const TVec3 t = Normalized(axis[k + 1] - axis[k]);
-        TVec3 normal{-t.z, 0, t.x};
-        if (normal.x < 0) normal = -1.0 * normal;
-        if (Length(normal) == 0) normal = {1, 0, 0}; // two points at one depth
-        normals.push_back(normal);
-    }
-    std::vector<TVec3> offsets(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const TVec3 a = normals[k == 0 ? 0 : k - 1];
-        const TVec3 b = normals[std::min(k, normals.size() - 1)];
-        const TVec3 m = Normalized(a + b);
-        // A kink sharper than about 78 degrees keeps a bounded mitre.
-        const double cosine = std::max(Dot(m, a), 0.2);
-        offsets[k] = (halfThickness / cosine) * m;
-    }
-    return offsets;
-}
-
 void AddStraightWall(TScene& scene, bool outlinesOnly) {
     const TSceneDimensions& d = scene.dims;
     for (double centre : UnitCentres(d))
@@ -102,6 +78,28 @@ void AddBentPart(TMesh& mesh, const std::vector<TVec3>& axis, const std::vector<
 }
 
 } // namespace
+
+std::vector<TVec3> MitreOffsets(const std::vector<TVec3>& axis, double halfThickness) {
+    const std::size_t n = axis.size();
+    std::vector<TVec3> normals; // of each increment, in the X-Z plane, pointing to +X
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const TVec3 t = Normalized(axis[k + 1] - axis[k]);
+        TVec3 normal{-t.z, 0, t.x};
+        if (normal.x < 0) normal = -1.0 * normal;
+        if (Length(normal) == 0) normal = {1, 0, 0}; // two points at one depth
+        normals.push_back(normal);
+    }
+    std::vector<TVec3> offsets(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const TVec3 a = normals[k == 0 ? 0 : k - 1];
+        const TVec3 b = normals[std::min(k, normals.size() - 1)];
+        const TVec3 m = Normalized(a + b);
+        // A kink sharper than about 78 degrees keeps a bounded mitre.
+        const double cosine = std::max(Dot(m, a), 0.2);
+        offsets[k] = (halfThickness / cosine) * m;
+    }
+    return offsets;
+}
 
 void AddWall(TScene& scene, const TSceneSwitches& switches,
              const std::vector<TDeflectionPoint>& deflection) {
