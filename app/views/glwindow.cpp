@@ -34,6 +34,8 @@ TglWindow::TglWindow(QWidget* parent) : QOpenGLWidget(parent) {
 }
 
 TglWindow::~TglWindow() {
+    // The base class destroys the context after this part of the object is gone.
+    disconnect(contextGone_);
     FreeContextObjects();
 }
 
@@ -64,7 +66,7 @@ void TglWindow::initializeGL() {
         Fail(kNoContext + QStringLiteral("\n") + reason);
         return;
     }
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+    contextGone_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         FreeContextObjects();
         functions_ = nullptr;
     });
@@ -98,16 +100,20 @@ void TglWindow::Release() {
 }
 
 void TglWindow::DiscardErrors() {
-    if (!functions_) return;
+    if (!functions_ || insideBeginEnd_) return;
     // Bounded: a context that is lost can report an error forever.
     for (int i = 0; i < 32 && functions_->glGetError() != GL_NO_ERROR; ++i) {
     }
 }
 
 void TglWindow::CheckError() {
-    GLenum error = GL_NO_ERROR;
-    if (functions_) error = functions_->glGetError();
-    DiscardErrors();
+    // Between glBegin and glEnd OpenGL cannot even report the error (glGetError itself is
+    // refused there), so the control remembers that it is inside.
+    GLenum error = insideBeginEnd_ ? GL_INVALID_OPERATION : GL_NO_ERROR;
+    if (functions_ && !insideBeginEnd_) {
+        error = functions_->glGetError();
+        DiscardErrors();
+    }
     if (!insidePaint_) Release();
     update();
     if (error == GL_INVALID_OPERATION)
@@ -132,7 +138,7 @@ void TglWindow::SetCapability(GLenum capability, bool on) {
         return;
     }
     if (!insidePaint_) MakeCurrent();
-    on ? functions_->glEnable(capability) : functions_->glDisable(capability);
+    if (!insideBeginEnd_) on ? functions_->glEnable(capability) : functions_->glDisable(capability);
     CheckError();
 }
 
@@ -159,7 +165,8 @@ TglWindow::TShadeModel TglWindow::ShadeModel() const {
 void TglWindow::SetShadeModel(TShadeModel model) {
     if (!functions_) return;
     if (!insidePaint_) MakeCurrent();
-    functions_->glShadeModel(model == TShadeModel::Smooth ? GL_SMOOTH : GL_FLAT);
+    if (!insideBeginEnd_)
+        functions_->glShadeModel(model == TShadeModel::Smooth ? GL_SMOOTH : GL_FLAT);
     CheckError();
 }
 

@@ -109,8 +109,14 @@ class TglWindow : public QOpenGLWidget {
     void Clear(GLbitfield mask) { functions_->glClear(mask); }
     void Enable(GLenum capability) { functions_->glEnable(capability); }
     void Disable(GLenum capability) { functions_->glDisable(capability); }
-    void Begin(GLenum mode) { functions_->glBegin(mode); }
-    void End() { functions_->glEnd(); }
+    void Begin(GLenum mode) {
+        functions_->glBegin(mode);
+        insideBeginEnd_ = true;
+    }
+    void End() {
+        functions_->glEnd();
+        insideBeginEnd_ = false;
+    }
     void Finish() { functions_->glFinish(); }
     void Rotate(double a, double x, double y, double z) { functions_->glRotated(a, x, y, z); }
     void Translate(double x, double y, double z) { functions_->glTranslated(x, y, z); }
@@ -173,6 +179,7 @@ class TglWindow : public QOpenGLWidget {
 
     QOpenGLFunctions_2_1* functions_ = nullptr;
     std::unique_ptr<TBitmapFont> font_;
+    QMetaObject::Connection contextGone_;
     QString failure_;
     QColor background_ = Qt::white;
     std::map<GLenum, bool> pending_; // capabilities set before the context exists
@@ -181,6 +188,7 @@ class TglWindow : public QOpenGLWidget {
     Tgl3Vector viewPosition_{*this, 0, 0, 0};
     double fov_ = 45;
     bool insidePaint_ = false;
+    bool insideBeginEnd_ = false; // between the pass-throughs Begin and End
     TglMouse mouse_;
     bool rebuild_ = true;
     bool sizeByOwner_ = false;

@@ -108,6 +108,10 @@ void TDlgBlock::ShowDeformedShape() {
     deformedDialog_->activateWindow();
 }
 
+TDlgDeformedShape* TDlgBlock::DeformedShapeDialog() const {
+    return deformedDialog_;
+}
+
 void TDlgBlock::ZoomIn() {
     camera_.ZoomIn();
     gl_->update();

@@ -48,7 +48,7 @@ class TDlgBlock : public QWidget {
     void SetFactor(double factor);
     // Shows the deformed-shape dialog, created on first use.
     void ShowDeformedShape();
-    TDlgDeformedShape* DeformedShapeDialog() const { return deformedDialog_; }
+    TDlgDeformedShape* DeformedShapeDialog() const;
 
     // Tool buttons.
     void SetMouseMode(TMouseMode mode) { camera_.SetMode(mode); }

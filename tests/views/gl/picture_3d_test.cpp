@@ -1,0 +1,75 @@
+#include "app/views/glwindow.h"
+#include "app/views/view3d_window.h"
+#include "cli/commands.h"
+#include "tests/support/temp_dir.h"
+#include "tests/views/views_fixture.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace korvel::app::test {
+namespace {
+
+int Korvel(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = cli::dispatch(args, out, err);
+    EXPECT_EQ(status, cli::kExitOk) << err.str();
+    return status;
+}
+
+// The bundled cantilever copied into a folder of its own.
+struct Picture3D : testing::Test {
+    korvel::test::TempDir dir;
+    std::string data = (dir / "cantilever.kv5d").string();
+    void SetUp() override {
+        std::filesystem::copy_file(KORVEL_SOURCE_DIR "/examples/cantilever-sheet-pile-sand.kv5d",
+                                   data);
+    }
+    QImage Picture(std::vector<std::string> extra) {
+        const std::string out = (dir / "scene.png").string();
+        std::vector<std::string> args = {"picture", data,      "--view", "3d",
+                                         "--size",  "400x300", "--out",  out};
+        args.insert(args.end(), extra.begin(), extra.end());
+        if (Korvel(args) != cli::kExitOk) return {};
+        return QImage(QString::fromStdString(out)).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(Picture3D, PictureIsWhatTheWindowShows) {
+    const QImage picture = Picture({"--rotate", "30,0,35"});
+    ASSERT_EQ(picture.size(), QSize(400, 300));
+    ExampleModel f("cantilever-sheet-pile-sand");
+    TDlgBlock view(f.model, {});
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.GlWindow().grabFramebuffer();
+    view.Camera().SetAngles({30, 0, 35});
+    const QImage window = view.GlWindow().grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(window.size(), picture.size());
+    int differing = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (window.pixel(x, y) != picture.pixel(x, y)) ++differing;
+    EXPECT_LT(differing, 400 * 300 / 1000);
+}
+
+TEST_F(Picture3D, DeformedPictureReadsThePlotDataBesideTheDataFile) {
+    const QImage straight = Picture({"--rotate", "90,0,0"});
+    ASSERT_FALSE(straight.isNull());
+    Korvel({"run", "--quiet", data});
+    ASSERT_TRUE(std::filesystem::exists(dir / "cantilever.kv5p"));
+    const QImage bent = Picture({"--rotate", "90,0,0", "--deformed", "300"});
+    ASSERT_FALSE(bent.isNull());
+    EXPECT_EQ(bent.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_NE(bent, straight);
+}
+
+} // namespace
+} // namespace korvel::app::test
