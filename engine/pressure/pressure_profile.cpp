@@ -40,10 +40,14 @@ SublayerPressure sublayerPressure(const SoilProfile& profile, size_t l,
         p.gradient = f * (gammaW + gammaE * s.ka);
         p.top = f * ((s.top - in.waterBackfill) * gammaW + s.stress * s.ka - cohesion);
     } else {
-        // Below the excavation level the pressure stays at its value there.
-        const double water =
-            in.freeHeight < in.waterBackfill ? 0.0 : (in.freeHeight - in.waterBackfill) * gammaW;
-        p.top = f * (water + profile.sigmaExc * s.ka - cohesion);
+        // Below the excavation level the pressure stays at its value there. A sublayer in
+        // total stress carries the pore pressure of the excavation level within its stress.
+        const double head =
+            in.freeHeight < in.waterBackfill ? 0.0 : in.freeHeight - in.waterBackfill;
+        const double pore = head * in.gammaWater;
+        const double water = head * gammaW;
+        const double stress = s.totalStress() ? profile.sigmaExc + pore : profile.sigmaExc;
+        p.top = f * (water + stress * s.ka - cohesion);
     }
     if (in.uniformPressure >= 1e-6)
         p.uniform = std::max(0.0, f * (in.uniformPressure * s.ka - cohesion));

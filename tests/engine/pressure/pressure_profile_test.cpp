@@ -10,6 +10,7 @@ namespace korvel::engine {
 namespace {
 
 using testing::clay;
+using testing::PartRun;
 using testing::sand;
 
 double field(const std::string& record, int index) {
@@ -80,6 +81,48 @@ TEST(GeneratedProfile, ExcavationSideWaterReducesThePressureOfWetSublayers) {
     // Below the excavation level the pressure stays at the value of the excavation level.
     EXPECT_NEAR(testing::pointAt(dry.analysis->profile, 200).total,
                 testing::pointAt(dry.analysis->profile, 120).total, 1e-12);
+}
+
+// A wet clay works in total stress above and below the excavation level: a uniform clay
+// (c = 1 psi, 120 pcf, water at 5 ft, H = 20 ft) gives the same profile however it is divided
+// into layers, with no jump at the excavation level. sigma'exc stays effective.
+TEST(GeneratedProfile, AUniformWetClayGivesOneProfileHoweverItIsLayered) {
+    const double gamma = 120.0 / 1728;
+    Problem p = testing::dryCantilever();
+    p.control.increments = 48; // wall tip at 480 in
+    p.site.freeHeight = p.control.freeHeight = 240;
+    p.site.waterBackfill = 60;
+    const std::vector<std::vector<SoilLayer>> layerings = {
+        {clay(600, gamma, 1)},
+        {clay(150, gamma, 1), clay(600, gamma, 1)},                      // split above H
+        {clay(150, gamma, 1), clay(300, gamma, 1), clay(600, gamma, 1)}, // and below it
+    };
+    std::vector<PartRun> runs;
+    for (const auto& layers : layerings) {
+        p.layers = layers;
+        runs.push_back(testing::analysePart(p));
+        ASSERT_FALSE(runs.back().errorStop) << *runs.back().errorStop;
+    }
+    const auto& one = runs[0].analysis->profile.points;
+    // Total stress less 2c, at and just below the excavation level: 176 lb/in over WA = 12 in
+    // (Ka and tKa are 1 but for the rounding of the angle conversion).
+    const Sublayer& c = runs[0].analysis->soil.layers[1];
+    const double atExcavation = gamma * 240 * c.ka - 2 * c.tka;
+    EXPECT_NEAR(atExcavation * 12, 176, 0.01);
+    EXPECT_NEAR(testing::pointAt(runs[0].analysis->profile, 240).total, atExcavation, 1e-9);
+    EXPECT_NEAR(testing::pointAt(runs[0].analysis->profile, 241).total, atExcavation, 1e-9);
+    EXPECT_NEAR(runs[0].analysis->soil.sigmaExc, gamma * 240 - 180 * 0.036, 1e-12);
+    for (size_t r = 1; r < runs.size(); ++r) {
+        const auto& other = runs[r].analysis->profile.points;
+        ASSERT_EQ(other.size(), one.size()) << "layering " << r;
+        for (size_t k = 0; k < one.size(); ++k) {
+            ASSERT_NEAR(other[k].depth, one[k].depth, 1e-9) << "layering " << r;
+            ASSERT_NEAR(other[k].total, one[k].total, 1e-9)
+                << "layering " << r << " at " << one[k].depth;
+            ASSERT_NEAR(other[k].soil, one[k].soil, 1e-9) << "layering " << r;
+        }
+        EXPECT_NEAR(runs[r].analysis->soil.sigmaExc, runs[0].analysis->soil.sigmaExc, 1e-12);
+    }
 }
 
 // The uniform surface pressure is reported with the surcharge part: at the surface in full,
