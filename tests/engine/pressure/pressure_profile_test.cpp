@@ -83,6 +83,67 @@ TEST(GeneratedProfile, ExcavationSideWaterReducesThePressureOfWetSublayers) {
                 testing::pointAt(dry.analysis->profile, 120).total, 1e-12);
 }
 
+// Below the excavation level the curves' active offset carries sigma'exc Ka F; what else the
+// profile holds there, the net water pressure (never negative), acts as loads. H = 120 in,
+// wall tip at 240 in: a load row at the excavation level and one at every point below it.
+TEST(GeneratedProfile, NetWaterBelowTheExcavationLevelActsAsLoads) {
+    const double gw = 0.036;
+    struct Case {
+        double behind, front, factor, net;
+    };
+    const Case cases[] = {
+        {1000, 1000, 1, 0},            // dry
+        {60, 60, 1, 0},                // the same level on both sides
+        {120, 120, 1, 0},              // both at the excavation level
+        {150, 150, 1, 0},              // both below it
+        {60, 120, 1, 60 * gw},         // behind 5 ft higher than at the excavation level
+        {60, 100, 1, 40 * gw},         // water in front above the excavation level
+        {60, 1000, 1, 60 * gw},        // no water in front
+        {60, 120, 0.8, 0.8 * 60 * gw}, // the modification factor applies
+        {100, 60, 1, 0},               // higher in front: never negative
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.behind << " / " << c.front << " x " << c.factor);
+        Problem p = testing::dryCantilever();
+        p.site.waterBackfill = c.behind;
+        p.site.waterExcavation = c.front;
+        p.site.activeFactor = c.factor;
+        const auto run = testing::analysePart(p);
+        ASSERT_FALSE(run.errorStop) << *run.errorStop;
+        const LayeredProfile& profile = run.analysis->profile;
+        const auto& loads = profile.loadsBelowExcavation;
+        ASSERT_EQ(loads.size(), 121u);
+        EXPECT_EQ(loads.front().depth, 120);
+        EXPECT_NEAR(loads.back().depth, 240, 1e-12);
+        // The effective active part stays with the curves: the loads are the rest.
+        const double offset = run.analysis->soil.sigmaExc * run.analysis->soil.layers.back().ka;
+        for (const auto& load : loads) {
+            ASSERT_NEAR(load.pressure, c.net, 1e-12) << load.depth;
+            if (load.depth <= 120) continue;
+            const double rest = testing::pointAt(profile, load.depth).total - c.factor * offset;
+            ASSERT_NEAR(load.pressure, std::max(0.0, rest), 1e-12) << load.depth;
+        }
+    }
+}
+
+// A strip load whose pressure reaches below the excavation level acts there as a load; the
+// uniform surface pressure, in sigma'exc, stays with the curves.
+TEST(GeneratedProfile, SurchargePressuresBelowTheExcavationLevelActAsLoads) {
+    Problem p = testing::dryCantilever();
+    p.surcharges = {{3, 2, 60, 40}}; // 2 psi over 40 in, its middle 60 in behind the wall
+    p.surchargeRecord.uniformPressure = 1;
+    p.site.activeFactor = 0.9;
+    const auto run = testing::analysePart(p);
+    ASSERT_FALSE(run.errorStop) << *run.errorStop;
+    const auto& loads = run.analysis->profile.loadsBelowExcavation;
+    ASSERT_EQ(loads.size(), 121u);
+    for (const auto& load : loads) {
+        const double strip = surchargePressure(p.surcharges, 120, 240, load.depth) * 0.9;
+        ASSERT_NEAR(load.pressure, strip, 1e-12) << load.depth;
+    }
+    EXPECT_GT(loads[60].pressure, 0.04) << "at 180 in the strip still presses";
+}
+
 // A wet clay works in total stress above and below the excavation level: a uniform clay
 // (c = 1 psi, 120 pcf, water at 5 ft, H = 20 ft) gives the same profile however it is divided
 // into layers, with no jump at the excavation level. sigma'exc stays effective.
