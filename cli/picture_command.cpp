@@ -7,9 +7,9 @@
 #include "app/model/input_tables.h"
 #include "app/table/user_error.h"
 #include "app/views/offscreen_scene.h"
+#include "app/views/plot_deflection.h"
 #include "app/views/side_view_painter.h"
 #include "cli/picture_file.h"
-#include "cli/plot_deflection.h"
 #include "engine/driver/run.h"
 
 #include <QCommandLineParser>
@@ -139,7 +139,7 @@ QImage draw3d(const app::TProgramData& model, const PictureOptions& o) {
                                                 "analysis first (korvel run)")
                                      .arg(plot));
         try {
-            deflection = readDeflection(plot);
+            deflection = app::ReadDeflectionGraph(plot);
         } catch (const app::UserError& e) {
             throw app::UserError(plot + QStringLiteral(": ") + e.message());
         }

@@ -125,8 +125,11 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    // Child windows refer to the tables and the model: they go first.
-    for (QMdiSubWindow* sub : area_->subWindowList())
+    // The menu rules must not run on a window that is going.
+    disconnect(children_, nullptr, this, nullptr);
+    // Child windows refer to the tables and the model: they go first, those closed but not yet
+    // deleted too.
+    for (QMdiSubWindow* sub : area_->findChildren<QMdiSubWindow*>())
         delete sub;
     for (TGridTable* table : tables_->AllTables())
         table->HideWindow();
@@ -184,6 +187,7 @@ void TMainForm::RefreshControls() {
     UpdateStageItems();
     UpdateComputationItems();
     UpdateGraphicsItems();
+    UpdateViewItems();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

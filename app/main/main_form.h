@@ -24,6 +24,7 @@ class QToolBar;
 namespace korvel::app {
 
 class TUpdateCheck;
+class TViewCommands;
 
 // The program's frame window: menus, tool bar, the child windows inside its client area, the
 // model with every input table, the settings, and every command. Each command first makes the
@@ -112,6 +113,8 @@ class TMainForm : public QMainWindow {
     void ConnectDataCommands();
     void ConnectGraphicsCommands();
     void ConnectViewCommands();
+    // The geometry views' menu items and buttons (view_commands.cpp).
+    void UpdateViewItems();
     void ConnectHelpCommands();
 
     // Rules of the menus, evaluated when a menu opens and after every command.
@@ -161,6 +164,7 @@ class TMainForm : public QMainWindow {
     QLabel* stageStatus_ = nullptr;
     std::unique_ptr<TActions> actions_;
     TUpdateCheck* updateCheck_ = nullptr;
+    TViewCommands* views_ = nullptr;
     bool resultsLoaded_ = false;
     // The model was read from its file only in part: saving it under the same name would
     // replace the complete file, so its next save asks for a name.

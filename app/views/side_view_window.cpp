@@ -61,6 +61,7 @@ TDlgSideView::TDlgSideView(const TProgramData& model, QWidget* parent)
     layout->addWidget(canvas_, 1);
     connect(print, &QPushButton::clicked, this, &TDlgSideView::Print);
     resize(720, 560);
+    Activate();
 }
 
 void TDlgSideView::ShowMessage(const QString& message) {
@@ -76,6 +77,8 @@ bool TDlgSideView::Activate() {
         view_ = BuildSideView(model_);
     } catch (const UserError& e) {
         view_.reset();
+        if (closing_) return false;
+        closing_ = true;
         ShowMessage(e.message());
         // Closing from inside an activation would pull the window out from under its caller.
         QTimer::singleShot(0, this, &QWidget::close);

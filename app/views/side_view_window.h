@@ -40,6 +40,7 @@ class TDlgSideView : public QWidget {
 
     const TProgramData& model_;
     std::optional<TSideView> view_;
+    bool closing_ = false; // the model could not be drawn: told once, then closed
     QWidget* canvas_;
 };
 

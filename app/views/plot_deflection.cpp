@@ -1,11 +1,11 @@
-#include "cli/plot_deflection.h"
+#include "app/views/plot_deflection.h"
 
 #include "app/table/word_reader.h"
 
-namespace korvel::cli {
+namespace korvel::app {
 
-std::vector<app::TDeflectionPoint> readDeflection(const QString& plotPath) {
-    app::TWordReader reader(plotPath);
+std::vector<TDeflectionPoint> ReadDeflectionGraph(const QString& plotPath) {
+    TWordReader reader(plotPath);
     // Block 0: earth-pressure rows, units, p-y curves, then the depth rows.
     const int pressureRows = reader.ReadInteger();
     for (int i = 0; i < 4 * pressureRows; ++i)
@@ -21,7 +21,7 @@ std::vector<app::TDeflectionPoint> readDeflection(const QString& plotPath) {
     reader.ReadInteger(); // number of result blocks
     const int nodes = reader.ReadInteger();
     reader.ReadInteger();
-    std::vector<app::TDeflectionPoint> points;
+    std::vector<TDeflectionPoint> points;
     for (int j = 0; j < nodes; ++j) {
         const double depth = reader.ReadReal();
         const double deflection = reader.ReadReal();
@@ -32,4 +32,4 @@ std::vector<app::TDeflectionPoint> readDeflection(const QString& plotPath) {
     return points;
 }
 
-} // namespace korvel::cli
+} // namespace korvel::app
