@@ -44,6 +44,8 @@ const char* pictureHelp() {
            "  --size WxH          picture size in pixels (default 1200x900)\n"
            "  --rotate AX,AY,AZ   3-D only: the view angles about X, Y and Z in degrees, as\n"
            "                      the mouse sets them in the 3-D view (default 0,0,0)\n"
+           "  --zoom Z            3-D only: the zoom factor of the view, from 0.01 to 100\n"
+           "                      (default 1: the fit of the window)\n"
            "  --deformed FACTOR   3-D only: the wall bent to its computed deflection times\n"
            "                      FACTOR, read from the plot data file (.kv5p) beside FILE\n"
            "  -h, --help          show this help\n"
@@ -59,6 +61,7 @@ struct PictureOptions {
     QString file, out, view;
     int width = 1200, height = 900;
     std::array<double, 3> angles{0, 0, 0};
+    double zoom = 1;
     bool deformed = false;
     double factor = 0;
 };
@@ -80,8 +83,9 @@ QString parseOptions(const std::vector<std::string>& args, PictureOptions& o, bo
     const QCommandLineOption size(QStringLiteral("size"), {}, QStringLiteral("WxH"));
     const QCommandLineOption rotate(QStringLiteral("rotate"), {}, QStringLiteral("AX,AY,AZ"));
     const QCommandLineOption deformed(QStringLiteral("deformed"), {}, QStringLiteral("FACTOR"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("Z"));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, {});
-    parser.addOptions({view, out, size, rotate, deformed, helpOption});
+    parser.addOptions({view, out, size, rotate, deformed, zoom, helpOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), {});
     if (!parser.parse(list)) return parser.errorText();
     if ((help = parser.isSet(helpOption))) return {};
@@ -110,6 +114,12 @@ QString parseOptions(const std::vector<std::string>& args, PictureOptions& o, bo
             ok = parseNumber(parts[i], o.angles[i]);
         if (!ok) return QStringLiteral("--rotate must be three angles in degrees: AX,AY,AZ");
         if (!threeD) return QStringLiteral("--rotate applies to the 3-D view only");
+    }
+    if (parser.isSet(zoom)) {
+        if (!parseNumber(parser.value(zoom), o.zoom) || o.zoom < app::TViewCamera::kMinZoom ||
+            o.zoom > app::TViewCamera::kMaxZoom)
+            return QStringLiteral("--zoom must be a number from 0.01 to 100");
+        if (!threeD) return QStringLiteral("--zoom applies to the 3-D view only");
     }
     if (parser.isSet(deformed)) {
         if (!parseNumber(parser.value(deformed), o.factor))
@@ -153,6 +163,7 @@ QImage draw3d(const app::TProgramData& model, const PictureOptions& o) {
     camera.SetScene(scene.dims);
     camera.SetViewport(o.width, o.height);
     camera.SetAngles(o.angles);
+    camera.SetZoom(o.zoom);
     return app::RenderSceneImage(scene, camera, switches.axes);
 }
 

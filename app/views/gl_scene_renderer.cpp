@@ -150,6 +150,9 @@ void TSceneRenderer::CompileMesh(unsigned list, const TMesh& mesh, bool transluc
     // Colours blend by source alpha; the target keeps its full alpha, so pictures and the
     // window show the colours as drawn.
     gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    // Faces sit a little behind their own outlines, so the outlines are drawn whole.
+    gl_.glEnable(GL_POLYGON_OFFSET_FILL);
+    gl_.glPolygonOffset(1, 1);
     // Translucent soil shows what lies behind it whatever the order of its faces.
     if (translucent) gl_.glDepthMask(GL_FALSE);
     const std::vector<TVec3>& v = mesh.Vertices();
@@ -161,6 +164,7 @@ void TSceneRenderer::CompileMesh(unsigned list, const TMesh& mesh, bool transluc
         gl_.glEnd();
     }
     if (translucent) gl_.glDepthMask(GL_TRUE);
+    gl_.glDisable(GL_POLYGON_OFFSET_FILL);
     gl_.glEndList();
 }
 

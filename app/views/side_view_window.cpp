@@ -60,7 +60,7 @@ TDlgSideView::TDlgSideView(const TProgramData& model, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(canvas_, 1);
     connect(print, &QPushButton::clicked, this, &TDlgSideView::Print);
-    resize(720, 560);
+    resize(sizeHint());
     Activate();
 }
 
@@ -127,6 +127,10 @@ void TDlgSideView::Print() {
     } catch (const UserError& e) {
         ShowMessage(e.message());
     }
+}
+
+QSize TDlgSideView::sizeHint() const {
+    return {720, 560};
 }
 
 } // namespace korvel::app

@@ -30,6 +30,8 @@ class TDlgSideView : public QWidget {
     void PrintTo(QPrinter& printer) const;
 
   protected:
+    // The size a new child window opens with.
+    QSize sizeHint() const override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -30,7 +30,7 @@ TDlgBlock::TDlgBlock(const TProgramData& model, TDeflectionSource deflection, QW
     gl_->OnMouseMove = [this](const TglMouse& m) { MouseMove(m); };
     gl_->OnMouseUp = [this](const TglMouse& m) { MouseUp(m); };
     gl_->OnFailure = [this](const QString& message) { ShowFailure(message); };
-    resize(800, 600);
+    resize(sizeHint());
 }
 
 TDlgBlock::~TDlgBlock() {
@@ -144,6 +144,10 @@ void TDlgBlock::MouseUp(const TglMouse& m) {
     dragging_ = false;
     camera_.Release(m.position.x(), m.position.y());
     gl_->update();
+}
+
+QSize TDlgBlock::sizeHint() const {
+    return {820, 620};
 }
 
 } // namespace korvel::app

@@ -59,6 +59,10 @@ class TDlgBlock : public QWidget {
     // Marks the scene for rebuilding from the model and repaints.
     void Rebuild();
 
+  protected:
+    // The size a new child window opens with.
+    QSize sizeHint() const override;
+
   signals:
     // The view changed (switches, deformed shape): menus showing its state may refresh.
     void switchesChanged();

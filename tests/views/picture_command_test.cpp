@@ -55,6 +55,8 @@ TEST(PictureCommand, UsageErrorsAreToldWithTheHelp) {
         {file, "--view", "side", "--out", out, "--rotate", "1,2,3"}, // 3-D only
         {file, "--view", "3d", "--out", out, "--rotate", "1,2"},     // two angles
         {file, "--view", "3d", "--out", out, "--deformed", "lots"},  // not a number
+        {file, "--view", "3d", "--out", out, "--zoom", "0"},         // zoom out of range
+        {file, "--view", "side", "--out", out, "--zoom", "2"},       // 3-D only
         {"--view", "side", "--out", out},                            // no data file
         {file, "--view", "side", "--out", out, "--frobnicate"},      // unknown option
     };
