@@ -16,6 +16,11 @@
 #include <QVBoxLayout>
 
 namespace korvel::app {
+namespace {
+
+const QString kCaption = QStringLiteral("Side View");
+
+} // namespace
 
 // The drawing area of the window.
 class TSideViewCanvas : public QWidget {
@@ -39,6 +44,8 @@ class TSideViewCanvas : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override {
         owner_.PointerAt(event->position().toPoint().y());
     }
+    // Away from the profile the window is named again, as the Window menu lists it.
+    void leaveEvent(QEvent*) override { owner_.setWindowTitle(kCaption); }
 
   private:
     TDlgSideView& owner_;
@@ -47,7 +54,7 @@ class TSideViewCanvas : public QWidget {
 TDlgSideView::TDlgSideView(const TProgramData& model, QWidget* parent)
     : QWidget(parent), model_(model), canvas_(new TSideViewCanvas(*this)) {
     setObjectName(QStringLiteral("SideView"));
-    setWindowTitle(QStringLiteral("Side View"));
+    setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* label = new QLabel(QStringLiteral("Wall Profile"), this);
     auto* print = new QPushButton(QStringLiteral("Print"), this);

@@ -1,6 +1,7 @@
 #include "app/views/side_view_window.h"
 #include "tests/views/views_fixture.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -31,6 +32,9 @@ TEST(SideViewWindow, CaptionShowsTheDepthUnderThePointer) {
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("  Depth: ") + QString::number(map.WorldY(y) - 1, 'f', 1));
     EXPECT_NEAR(window.windowTitle().mid(9).toDouble(), 3, 0.1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(canvas, &leave);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Side View"));
 }
 
 TEST(SideViewWindow, NoReadoutWithoutAWorldWindow) {
