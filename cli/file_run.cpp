@@ -81,7 +81,7 @@ std::vector<std::string> outputCollisions(const std::vector<std::string>& files)
                                  : "its outputs would replace those of " + files[it->second] +
                                        " (the same names: " +
                                        fs::path(files[i]).replace_extension(".kv5o").string() +
-                                       ", .kv5p, .kv5r); not analysed");
+                                       ", .kv5p, .kv5r)");
     }
     return problems;
 }

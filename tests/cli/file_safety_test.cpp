@@ -283,7 +283,7 @@ TEST_F(Batch, TheSecondOfTwoFilesWithTheSameOutputsIsRefused) {
     const auto r = korvel({"run", "same.kv5d", "same.txt"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "korvel: same.txt: its outputs would replace those of same.kv5d (the same "
-                     "names: same.kv5o, .kv5p, .kv5r); not analysed\n");
+                     "names: same.kv5o, .kv5p, .kv5r)\n");
     EXPECT_EQ(outputsOf(dir_ / "same.kv5d"), newOutputs_);
 }
 
