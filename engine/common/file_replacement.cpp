@@ -1,8 +1,9 @@
 #include "engine/common/file_replacement.h"
 
+#include "engine/common/abandoned.h"
+
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <system_error>
 
@@ -30,18 +31,6 @@ std::atomic<unsigned> temporaryCounter{0};
 
 std::string reason(int errorNumber) {
     return std::generic_category().message(errorNumber);
-}
-
-// The process id of a temporary's name ("<prefix><pid>-<n>.tmp"), 0 when it is not one.
-pid_t writerOf(const std::string& name, const std::string& prefix) {
-    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - 4, 4, kSuffix) != 0)
-        return 0;
-    long long pid = 0;
-    size_t k = prefix.size();
-    for (; k < name.size() && name[k] >= '0' && name[k] <= '9' && pid < (1LL << 31); ++k)
-        pid = pid * 10 + (name[k] - '0');
-    return (k < name.size() && name[k] == '-') ? static_cast<pid_t>(pid) : 0;
 }
 
 } // namespace
@@ -142,10 +131,9 @@ void removeAbandonedTemporaries(const std::filesystem::path& target) {
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const pid_t writer = writerOf(name, prefix);
-        if (writer <= 0 || writer == ::getpid()) continue;
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, kSuffix) != 0) continue;
         // Only a process that is gone has abandoned its temporary.
-        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        if (!processIsGone(processIdAfter(name, prefix))) continue;
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             st.st_uid == ::geteuid())

@@ -20,8 +20,11 @@ namespace {
 // The stop's message, its detail line when it has one, and its empty lines.
 void writeStop(RunContext& run, const std::string& message, int blankLinesAfter,
                const std::string& detail = {}) {
-    if (run.request.summary)
-        run.request.summary->errorStop = detail.empty() ? message : message + ":" + detail;
+    if (run.request.summary) {
+        const size_t text = detail.find_first_not_of(' ');
+        run.request.summary->errorStop =
+            text == std::string::npos ? message : message + ": " + detail.substr(text);
+    }
     OutputChannel& report = run.report;
     report.blank(2);
     report.line(message);
