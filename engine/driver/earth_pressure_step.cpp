@@ -6,6 +6,7 @@
 #include "engine/driver/pressure_loads.h"
 #include "engine/driver/run_context.h"
 #include "engine/driver/site_records.h"
+#include "engine/driver/wall_records.h"
 
 #include <climits>
 
@@ -106,7 +107,7 @@ double runEarthPressureStep(RunContext& run, Problem& p) {
         addProfileLoads(p.Q, p.pressure, lastDepth, p.control.h, p.control.increments + 3);
     }
 
-    if (hasDataBeyondEnd(p)) throw ErrorStop(kNonZeroBeyondEnd);
+    if (hasDataBeyondEnd(p)) throw ErrorStop(kNonZeroBeyondEnd, 0, dataBeyondEndDetail(run, p));
     return sigmaExc;
 }
 

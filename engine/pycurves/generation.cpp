@@ -49,10 +49,14 @@ void Generation::writeSoilSection() {
 void Generation::openCurveFile() {
     const auto path = outputs_.workDir / kCurveFileName;
     if (!file_.openFile(path))
-        stopWithMessage("ERROR STOP -- THE CURVE FILE " + path.string() + " CANNOT BE CREATED");
+        stopOnFile("THE CURVE FILE", path.string(), "CANNOT BE CREATED", file_.error());
     const int generated = static_cast<int>(layers_.size()) * kDepthsPerLayer;
     file_.line(curveCountRecord(static_cast<int>(problem_.userCurves.size()) + generated));
     writeUserCurves(file_, problem_.userCurves);
+}
+
+void Generation::closeCurveFile() {
+    if (!file_.close()) stopOnWriteFailure("THE CURVE FILE", file_.path().string(), file_.error());
 }
 
 void Generation::diagnose(const std::vector<std::string>& lines) const {

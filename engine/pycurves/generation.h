@@ -47,7 +47,8 @@ class Generation {
 
     // Creates the curve file with its count record and the user curves of the combined path.
     void openCurveFile();
-    void closeCurveFile() { file_.close(); }
+    // Writes the curve file whole; an error stop when it cannot be written.
+    void closeCurveFile();
 
     // c, phi, strain, fourth value and Gamma at z; an error stop beyond the profiles.
     DepthSoil soilAt(double z) const;

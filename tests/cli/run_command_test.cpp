@@ -239,7 +239,7 @@ TEST_F(KorvelRun, FilesThatCannotBeAnalysedAreNamedAndTheRestStillRun) {
                      "output; give the data file the extension .kv5d\n"
                      "korvel: blocked.kv5d: THE REPORT FILE " +
                          (dir_ / "blocked.kv5o").string() +
-                         " CANNOT BE CREATED; THE RUN ENDS WITHOUT ANALYSIS\n");
+                         " CANNOT BE CREATED: IS A DIRECTORY; THE RUN ENDS WITHOUT ANALYSIS\n");
     EXPECT_TRUE(contains(r.out, "missing.kv5d\n  not analysed: no such file\n\n"));
     EXPECT_TRUE(contains(r.out, "good.kv5d\n  report good.kv5o"));
     EXPECT_LT(r.out.find("folder.kv5d"), r.out.find("good.kv5d"));
@@ -261,7 +261,7 @@ TEST_F(KorvelRun, QuietPrintsNothingAndTellsOnlyByTheStatus) {
 }
 
 // Parallel runs print the same bytes as one at a time and write the same files, also when one
-// data file is named twice (its runs then take turns) and under a comma locale.
+// data file is named twice (the later names are refused) and under a comma locale.
 TEST(KorvelParallel, SameOutputAsOneAtATime) {
     TempDir one;
     TempDir many;
@@ -291,6 +291,7 @@ TEST(KorvelParallel, SameOutputAsOneAtATime) {
     EXPECT_EQ(parallel.out, sequential.out);
     EXPECT_EQ(parallel.err, sequential.err);
     EXPECT_TRUE(contains(sequential.out, "tied.kv5d\n  report tied.kv5o"));
+    EXPECT_TRUE(contains(sequential.out, "./tied.kv5d\n  not analysed: its outputs"));
     for (const auto& name : names) {
         if (name == "missing.kv5d") continue;
         for (const char* ext : {".kv5p", ".kv5r"}) {

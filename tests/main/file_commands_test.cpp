@@ -152,11 +152,16 @@ TEST_F(MainFormTest, ADroppedFileOpensAfterTheQuestionAndByItsExtension) {
     const auto drop = [this](const QString& file) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
+        // A drop goes to the widget that accepted the drag's entry.
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&form(), &enter);
         QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&form(), &event);
     };
     prompts().answers = {Answer::Cancel};
     drop(wall);
+    EXPECT_EQ(prompts().questions, QStringList{"Do you want to save any changes?"});
     EXPECT_TRUE(model().IsUnnamed());
     prompts().answers = {Answer::No};
     drop(wall);

@@ -116,15 +116,18 @@ TEST(GeneratedPressure, LongProfileIsThinnedInTheReportAndThePlot) {
     EXPECT_EQ(*(at + 23), "");
 }
 
+// The stop names the input lines the profile came from, then the scratch file's complaint.
 TEST(GeneratedPressure, UnreadableProfileIsAnErrorStop) {
     StandInParts stand;
     stand.profileFile = " 3\n 0 0 0 0\n";
     const EngineRun run = runEngineOnText(generatedPressureModel(), stand.parts());
     const auto lines = run.reportLines();
-    ASSERT_GE(lines.size(), 5u);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[lines.size() - 6].rfind("     ERROR STOP -- INPUT DATA FILE LINES ", 0), 0u)
+        << lines[lines.size() - 6];
     EXPECT_EQ(lines[lines.size() - 5],
-              "     ERROR STOP -- SCRATCH FILE BMWALL.001 LINE 2: EXPECTED A NUMBER (DEPTH, "
-              "PROFILE ROW 2), FOUND THE END OF THE FILE");
+              "     SCRATCH FILE BMWALL.001 LINE 2: EXPECTED A NUMBER (DEPTH, PROFILE ROW 2), "
+              "FOUND THE END OF THE FILE");
 }
 
 TEST(UserPressure, SurchargePartIsAddedOverWAAndTheTotalLoadsTheStations) {

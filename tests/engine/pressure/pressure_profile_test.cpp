@@ -327,6 +327,7 @@ TEST(GeneratedProfile, ThinSublayersGetNoStepsAndUnreasonableCountsStop) {
 namespace korvel::engine {
 namespace {
 
+// Not a fault of the data: the run ends without replacing its outputs, naming the reason.
 TEST(GeneratedProfile, AWorkingFolderThatCannotBeWrittenStopsTheRun) {
     test::TempDir dir;
     OutputChannel report, notes;
@@ -337,10 +338,10 @@ TEST(GeneratedProfile, AWorkingFolderThatCannotBeWrittenStopsTheRun) {
     try {
         runEarthPressure(testing::dryCantilever(), outputs);
         ADD_FAILURE() << "no error stop";
-    } catch (const ErrorStop& stop) {
-        EXPECT_EQ(std::string(stop.what()),
-                  "     ERROR STOP -- CANNOT WRITE THE EARTH-PRESSURE FILE " +
-                      (dir.path() / "missing" / "BMWALL.001").string());
+    } catch (const WriteFailure& stop) {
+        EXPECT_EQ(std::string(stop.what()), " THE EARTH-PRESSURE FILE " +
+                                                (dir.path() / "missing" / "BMWALL.001").string() +
+                                                " CANNOT BE WRITTEN: NO SUCH FILE OR DIRECTORY");
     }
 }
 
