@@ -16,22 +16,9 @@ TColor LayerColor(int layerIndex) {
 }
 
 TColor SymbolColor(int index) {
-    switch (index) {
-    case 1:
-        return {0, 0, 1};
-    case 2:
-        return {0, 1, 0};
-    case 3:
-        return {1, 0, 0};
-    case 4:
-        return {1, 0, 1};
-    case 5:
-        return {0, 1, 1};
-    case 6:
-        return {1, 1, 0};
-    default:
-        return {0, 0, 0};
-    }
+    static constexpr TColor kColors[7] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0},
+                                          {1, 0, 1}, {0, 1, 1}, {1, 1, 0}};
+    return index >= 1 && index <= 6 ? kColors[index] : kColors[0];
 }
 
 std::vector<double> UnitCentres(const TSceneDimensions& d) {

@@ -88,20 +88,14 @@ void TMesh::AddLine(const std::vector<TVec3>& points, TColor color) {
     Add(TPrimitive::Kind::LineStrip, points, color);
 }
 
-TVec3 TMesh::Min() const {
+std::pair<TVec3, TVec3> TMesh::Bounds() const {
     if (vertices_.empty()) return {};
-    TVec3 m = vertices_.front();
-    for (const TVec3& p : vertices_)
-        m = {std::min(m.x, p.x), std::min(m.y, p.y), std::min(m.z, p.z)};
-    return m;
-}
-
-TVec3 TMesh::Max() const {
-    if (vertices_.empty()) return {};
-    TVec3 m = vertices_.front();
-    for (const TVec3& p : vertices_)
-        m = {std::max(m.x, p.x), std::max(m.y, p.y), std::max(m.z, p.z)};
-    return m;
+    TVec3 low = vertices_.front(), high = low;
+    for (const TVec3& p : vertices_) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    return {low, high};
 }
 
 void AddHexahedron(TMesh& mesh, const TVec3 (&c)[8], TColor face, TColor edge) {

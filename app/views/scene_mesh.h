@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Plain geometry of the 3-D scene: vectors, colours and a mesh of coloured polygons and lines.
@@ -66,8 +67,9 @@ class TMesh {
     void AddLine(const std::vector<TVec3>& points, TColor color);
 
     // Bounds of every vertex (all zero for an empty mesh).
-    TVec3 Min() const;
-    TVec3 Max() const;
+    std::pair<TVec3, TVec3> Bounds() const;
+    TVec3 Min() const { return Bounds().first; }
+    TVec3 Max() const { return Bounds().second; }
 
   private:
     void Add(TPrimitive::Kind kind, const std::vector<TVec3>& points, TColor color);
