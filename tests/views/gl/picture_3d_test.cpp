@@ -4,6 +4,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/views/views_fixture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTest>
 
@@ -69,6 +70,40 @@ TEST_F(Picture3D, DeformedPictureReadsThePlotDataBesideTheDataFile) {
     ASSERT_FALSE(bent.isNull());
     EXPECT_EQ(bent.pixel(2, 2), qRgb(255, 255, 255));
     EXPECT_NE(bent, straight);
+}
+
+// Whether a picture holds more than its background.
+bool Drawn(const QImage& image) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) ++ink;
+    return ink > 100;
+}
+
+TEST(PictureExamples, EveryExampleDrawsBothViews) {
+    korvel::test::TempDir dir;
+    const QDir examples(QStringLiteral(KORVEL_SOURCE_DIR "/examples"));
+    const QStringList files = examples.entryList({QStringLiteral("*.kv5d")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        for (const std::vector<std::string>& view :
+             {std::vector<std::string>{"side"},
+              std::vector<std::string>{"3d", "--rotate", "30,0,35"}}) {
+            const std::string out = (dir / "p.png").string();
+            std::filesystem::remove(out);
+            std::vector<std::string> args = {
+                "picture", examples.filePath(name).toStdString(), "--size", "320x240", "--out", out,
+                "--view"};
+            args.insert(args.end(), view.begin(), view.end());
+            // The scene turned, so that a wall without soil shows its face, not its edge.
+            ASSERT_EQ(Korvel(args), cli::kExitOk);
+            EXPECT_TRUE(
+                Drawn(QImage(QString::fromStdString(out)).convertToFormat(QImage::Format_RGB32)))
+                << view.front();
+        }
+    }
 }
 
 } // namespace
