@@ -17,7 +17,7 @@ constexpr double kLength = 480;
 // The five-point scheme's error falls as (h/L)^2; with 100 increments it is of the order 1e-4.
 Tolerance discretisation(double expected, double relative, const std::string& what) {
     return {relative * std::fabs(expected) + fourDigits(expected),
-            what + " and the four digits of the plot file"};
+            what + "; 4 digits of the plot file"};
 }
 
 std::vector<std::pair<double, double>> curve(double length,
@@ -34,8 +34,7 @@ Figure figure(const std::string& file, const std::string& caption, Chart chart) 
     return {file, caption, svgChart(chart)};
 }
 
-const std::string kCantileverScheme =
-    "the five-point scheme at 100 increments (its error falls as (h/L)<sup>2</sup>)";
+const std::string kCantileverScheme = "discretisation, 100 increments (error &prop; h<sup>2</sup>)";
 
 Case cantileverTipLoad(const Suite& suite) {
     const std::string model = "cantilever-tip-load.kv5d";
@@ -170,8 +169,8 @@ Case cantileverMomentEI(const Suite& suite) {
     c.checks.push_back({model, "deflection at the top", "in", top,
                         caseLink(c.id, "integral of x·M/EI(M)"), rows.front()[Deflection],
                         discretisation(top, 1e-3,
-                                       "the curvature taken from three stations at 100 "
-                                       "increments, the closure of the stiffness iteration")});
+                                       "curvature from three stations at 100 increments; "
+                                       "closure of the stiffness iteration")});
     c.checks.push_back({model, "moment at the fixed tip", "lb·in", kLoad * kLength,
                         caseLink(c.id, "statics PL"), rows.back()[Moment],
                         digitsTolerance(kLoad * kLength)});
@@ -206,21 +205,18 @@ Case beamOnSpringsFree(const Suite& suite) {
         "engine's characteristic length is 2/π times that depth.</p>";
     c.checks.push_back({model, "deflection at the head", "in", top,
                         caseLink(c.id, "closed form 2Pβ/k"), rows.front()[Deflection],
-                        discretisation(top, 1e-3, "the scheme at βh = 0.042")});
+                        discretisation(top, 1e-3, "discretisation at βh = 0.042")});
     c.checks.push_back(
         {model, "largest moment", "lb·in", mMax,
          caseLink(c.id, "closed form (P/β)e<sup>−π/4</sup>sin(π/4)"), largest(rows, Moment)[Moment],
-         discretisation(mMax, 3e-3,
-                        "the scheme at βh = 0.042, the largest moment read at the stations "
-                        "(the true maximum lies between two)")});
-    c.checks.push_back({model,
-                        "characteristic length 2·x<sub>0</sub>/π (x<sub>0</sub> first "
-                        "zero of deflection)",
-                        "in", lambda, caseLink(c.id, "closed form 1/β"),
-                        2 * firstZero(rows, Deflection) / pi,
-                        discretisation(lambda, 2e-3,
-                                       "the scheme at βh = 0.042, the zero found by straight-line "
-                                       "interpolation between stations")});
+         discretisation(mMax, 3e-3, "discretisation at βh = 0.042; maximum read at the stations")});
+    c.checks.push_back(
+        {model,
+         "characteristic length 2·x<sub>0</sub>/π (x<sub>0</sub> first "
+         "zero of deflection)",
+         "in", lambda, caseLink(c.id, "closed form 1/β"), 2 * firstZero(rows, Deflection) / pi,
+         discretisation(lambda, 2e-3,
+                        "discretisation at βh = 0.042; zero interpolated between stations")});
     const double length = 900;
     std::vector<ResultRow> upper;
     for (const ResultRow& r : rows)
@@ -269,16 +265,15 @@ Case beamOnSpringsFixed(const Suite& suite) {
                 "characteristic length is 4/(3π) times that depth.</p>";
     c.checks.push_back({model, "deflection at the head", "in", top,
                         caseLink(c.id, "closed form Pβ/k"), rows.front()[Deflection],
-                        discretisation(top, 1e-3, "the scheme at βh = 0.042")});
+                        discretisation(top, 1e-3, "discretisation at βh = 0.042")});
     c.checks.push_back({model, "moment at the head", "lb·in", headMoment,
                         caseLink(c.id, "closed form −P/(2β)"), rows.front()[Moment],
-                        discretisation(headMoment, 1e-3, "the scheme at βh = 0.042")});
-    c.checks.push_back({model, "characteristic length 4·x<sub>0</sub>/(3π)", "in", lambda,
-                        caseLink(c.id, "closed form 1/β"),
-                        4 * firstZero(rows, Deflection) / (3 * pi),
-                        discretisation(lambda, 2e-3,
-                                       "the scheme at βh = 0.042, the zero found by straight-line "
-                                       "interpolation between stations")});
+                        discretisation(headMoment, 1e-3, "discretisation at βh = 0.042")});
+    c.checks.push_back(
+        {model, "characteristic length 4·x<sub>0</sub>/(3π)", "in", lambda,
+         caseLink(c.id, "closed form 1/β"), 4 * firstZero(rows, Deflection) / (3 * pi),
+         discretisation(lambda, 2e-3,
+                        "discretisation at βh = 0.042; zero interpolated between stations")});
     return c;
 }
 
@@ -300,15 +295,14 @@ Case proppedWall(const Suite& suite) {
         "negative); M(x) = R·x − q·x³/(6L) is largest at x = L/√3: |M|<sub>max</sub> = "
         "qL²/(9√3) = " +
         num(-mMax, 5) + " lb·in (negative in the engine's sign, M = EI·y″).</p>";
-    c.checks.push_back({model, "prop force (net reaction at station 0)", "lb", prop,
-                        caseLink(c.id, "statics −W/3"), rows.front()[Reaction],
-                        discretisation(prop, 2e-4,
-                                       "the load applied at stations (trapezoid rule, error "
-                                       "falling as (h/L)<sup>2</sup>)")});
+    c.checks.push_back(
+        {model, "prop force (net reaction at station 0)", "lb", prop,
+         caseLink(c.id, "statics −W/3"), rows.front()[Reaction],
+         discretisation(prop, 2e-4, "load applied at stations (error &prop; h<sup>2</sup>)")});
     c.checks.push_back(
         {model, "largest moment", "lb·in", mMax, caseLink(c.id, "statics qL²/(9√3)"),
          largest(rows, Moment)[Moment],
-         discretisation(mMax, 3e-4, "the station loads, the maximum read at the stations")});
+         discretisation(mMax, 3e-4, "loads at stations; maximum read at the stations")});
     return c;
 }
 
@@ -347,7 +341,7 @@ Case tieback(const Suite& suite) {
         "the engine's own deflection y = " +
         num(w, 4) + " in that is " + num(-force, 5) + " lb.</p>";
     c.checks.push_back({model, "deflection at the top", "in", top, caseLink(c.id, "closed form"), w,
-                        discretisation(top, 2e-4, "the cantilever's stiffness at 40 increments")});
+                        discretisation(top, 2e-4, "cantilever stiffness at 40 increments")});
     c.checks.push_back({model, "force per tieback against its stretch", "lb", force,
                         caseLink(c.id, "hand calculation F<sub>0</sub> + EA·y·cos α/L<sub>t</sub>"),
                         table.at(0).at(5), digitsTolerance(force, 2)});

@@ -100,7 +100,7 @@ std::string caseSections(const std::vector<Case>& cases, const std::string& figu
             out << "<div class=\"figures\">\n";
             for (const Figure& f : c.figures)
                 out << "<figure><img src=\"" << figureFolder << "/" << f.file << "\" alt=\""
-                    << f.caption << "\" width=\"460\" height=\"420\"><figcaption>" << f.caption
+                    << f.caption << "\" width=\"460\"><figcaption>" << f.caption
                     << "</figcaption></figure>\n";
             out << "</div>\n";
         }

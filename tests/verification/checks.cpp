@@ -17,8 +17,7 @@ Tolerance digitsTolerance(double expected, double count) {
     // The program's single-precision constants (0.72 is 0.7200000286102295) move a value by
     // parts in 10^7: enough to carry it across a rounding boundary of its fourth digit.
     return {count * fourDigits(expected) + 1e-6 * std::fabs(expected),
-            count > 1 ? "the four significant digits of the output values it is made from"
-                      : "the four significant digits of the output file"};
+            count > 1 ? "4 digits of the outputs it is made from" : "4 digits of the output file"};
 }
 
 } // namespace korvel::verification

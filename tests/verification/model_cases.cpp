@@ -32,8 +32,8 @@ Case unitSystems(const Suite& suite) {
         "stations (the engine rounds the curve's station to the nearest, and a tie would "
         "round either way).</p>";
     const std::string source = caseLink(c.id, "the SI model's result");
-    const Tolerance near{0, "curve depths 0.1 in against 0.01 m inside each layer, profile rows "
-                            "of 1 in against 0.05 m, inputs in eight digits"};
+    const Tolerance near{0, "δ of 0.1 in against 0.01 m, profile rows of 1 in against 0.05 m, "
+                            "inputs in 8 digits"};
     const auto add = [&](const std::string& what, const std::string& unit, double expected,
                          double engine) {
         Tolerance t = near;
@@ -92,8 +92,7 @@ Case layers(const Suite& suite) {
                  source,
                  -cb.at(at),
                  {2 * fourDigits(ca.at(at)),
-                  "both curves rounded to four digits, each equivalent depth found "
-                  "to 10<sup>−6</sup>"}});
+                  "both curves in 4 digits; equivalent depths to 10<sup>−6</sup>"}});
         }
     }
     c.checks.push_back({clayTwo, "deflection at the top", "in", c1.front()[Deflection], source,
@@ -198,22 +197,24 @@ Case stagedStatics(const Suite& suite) {
         "is what the four digits of the values they are made from allow, summed over every "
         "term.</p>";
     const std::string source = caseLink(c.id, "statics: 0");
-    c.checks.push_back({model,
-                        "stage 3: sum of loads, tieback forces and soil reactions",
-                        "lb",
-                        0,
-                        source,
-                        s.sum(),
-                        {s.forceRounding, "the four digits of every load, force, curve point and "
-                                          "deflection summed"}});
-    c.checks.push_back({model,
-                        "stage 3: sum of their moments about the top",
-                        "lb·in",
-                        0,
-                        source,
-                        s.moment,
-                        {s.momentRounding, "the four digits of every load, force, curve point "
-                                           "and deflection summed"}});
+    c.checks.push_back(
+        {model,
+         "stage 3: sum of loads, tieback forces and soil reactions",
+         "lb",
+         0,
+         source,
+         s.sum(),
+         {s.forceRounding, "4 digits of every load, force, curve point and deflection, "
+                           "summed"}});
+    c.checks.push_back(
+        {model,
+         "stage 3: sum of their moments about the top",
+         "lb·in",
+         0,
+         source,
+         s.moment,
+         {s.momentRounding, "4 digits of every load, force, curve point and deflection, "
+                            "summed"}});
     return c;
 }
 

@@ -75,8 +75,7 @@ void addResultantChecks(Case& c, const std::string& model, const ModelRun& run, 
     const Resultant table = reportResultant(run, water);
     const Resultant profile = profileResultant(run.profile, 120);
     const std::string formula = caseLink(c.id, "closed form (Rankine)");
-    const Tolerance tableForce{0.005 * 6,
-                               "the two decimals of the six forces of the report's tables"};
+    const Tolerance tableForce{0.005 * 6, "2 decimals of the report's forces"};
     c.checks.push_back({model,
                         "active force above the excavation level (report's layer "
                         "tables)",
@@ -87,13 +86,12 @@ void addResultantChecks(Case& c, const std::string& model, const ModelRun& run, 
                         depth,
                         formula,
                         table.depth(),
-                        {0.02, "the two decimals of the report's forces and depths"}});
-    c.checks.push_back(
-        {model, "integral of the generated pressure down to the excavation level", "lb/in", force,
-         formula, profile.force,
-         relativeTolerance(force, 5e-4, "the four digits of every row of the profile")});
+                        {0.02, "2 decimals of the report's forces and depths"}});
+    c.checks.push_back({model, "integral of the generated pressure down to the excavation level",
+                        "lb/in", force, formula, profile.force,
+                        relativeTolerance(force, 5e-4, "4 digits of the profile rows")});
     c.checks.push_back({model, "depth of its resultant", "in", depth, formula, profile.depth(),
-                        relativeTolerance(depth, 5e-4, "the four digits of the profile rows")});
+                        relativeTolerance(depth, 5e-4, "4 digits of the profile rows")});
 }
 
 Case rankineDry(const Suite& suite) {
@@ -194,10 +192,10 @@ Case surcharge(const Suite& suite, const SurchargeCase& s) {
     for (double d : {30.0, 72.0, 120.0}) {
         const double g = gridDepth(d, kWallLength);
         const double expected = s.pressure(g);
-        c.working += "<tr><td>" + num(d) + " in</td><td>" + num(g, 5) + " in</td><td>" +
+        c.working += "<tr><td>" + fixed(d, 0) + " in</td><td>" + num(g, 5) + " in</td><td>" +
                      num(expected, 5) + " psi</td></tr>";
-        c.checks.push_back({s.model, "surcharge pressure at " + num(d) + " in", "psi", expected,
-                            caseLink(c.id, "elastic formula at the grid depth"),
+        c.checks.push_back({s.model, "surcharge pressure at " + fixed(d, 0) + " in", "psi",
+                            expected, caseLink(c.id, "elastic formula at the grid depth"),
                             profileRowAt(run, d).surcharge, digitsTolerance(expected)});
     }
     c.working += "</table>";
@@ -256,7 +254,7 @@ Case trapezoid(const Suite& suite, const std::string& model, int tiebacks) {
     const std::string source = caseLink(id, "hand calculation 1.3·½K<sub>a</sub>γH²");
     c.checks.push_back({model, "area of the diagram above the excavation level", "lb/in", 1.3 * pa,
                         source, area,
-                        relativeTolerance(1.3 * pa, 5e-4, "the four digits of the profile rows")});
+                        relativeTolerance(1.3 * pa, 5e-4, "4 digits of the profile rows")});
     c.checks.push_back({model, "height p of the diagram", "psi", p,
                         caseLink(id, "hand calculation"), height, digitsTolerance(p)});
     return c;

@@ -8,8 +8,8 @@
 namespace korvel::verification {
 namespace {
 
-constexpr double kWidth = 460, kHeight = 420;
-constexpr double kLeft = 78, kRight = 20, kTop = 64, kBottom = 56;
+constexpr double kWidth = 460, kPlotHeight = 300;
+constexpr double kLeft = 78, kRight = 20, kTop = 64;
 const char* const kColours[] = {"#1f5fa8", "#c0392b", "#2e8b57", "#8e44ad"};
 
 std::string escape(const std::string& text) {
@@ -101,13 +101,15 @@ std::string svgChart(const Chart& chart) {
         }
     const Axis value = axisFor(vMin, vMax, true);
     const Axis depth = axisFor(dMin, dMax, true);
-    const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
+    // The legend lines go under the plot, one per series.
+    const double plotW = kWidth - kLeft - kRight, plotH = kPlotHeight;
+    const double height = kTop + plotH + 28 + 16 * static_cast<double>(chart.series.size());
     const auto px = [&](double v) { return kLeft + value.fraction(v) * plotW; };
     const auto py = [&](double d) { return kTop + depth.fraction(d) * plotH; };
 
     std::ostringstream out;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\""
-        << kHeight << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight
+        << height << "\" viewBox=\"0 0 " << kWidth << ' ' << height
         << "\" font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\" font-size=\"12\">\n";
     out << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     out << "<text x=\"" << kWidth / 2 << "\" y=\"20\" text-anchor=\"middle\" font-size=\"14\" "
@@ -159,7 +161,7 @@ std::string svgChart(const Chart& chart) {
                 out << coordinate(px(v)) << ',' << coordinate(py(d)) << ' ';
             out << "\"/>\n";
         }
-        const double ly = kHeight - kBottom + 24 + 16 * static_cast<double>(k);
+        const double ly = kTop + plotH + 24 + 16 * static_cast<double>(k);
         const double lx = kLeft + 8;
         if (s.markers)
             out << "<circle cx=\"" << lx + 10 << "\" cy=\"" << ly - 4 << "\" r=\"3\" fill=\"none\" "
