@@ -263,6 +263,30 @@ struct SandShape {
     double pu = 0, pm = 0, yu = 0, ym = 0, es = 0, m = 0, n = 0, c = 0, yk = 0;
 };
 
+// The shape through (ym, pm) and (yu, pu) with the initial modulus es; silt takes the
+// parabola's exponent from |m|, since its straight segment may fall.
+SandShape sandShape(double pu, double pm, double b, double es, bool absoluteSlope) {
+    SandShape s;
+    s.pu = pu;
+    s.pm = pm;
+    s.yu = 3 * b / 80;
+    s.ym = b / 60;
+    s.es = es;
+    s.m = (pu - pm) / (s.yu - s.ym);
+    s.n = pm / ((absoluteSlope ? std::fabs(s.m) : s.m) * s.ym);
+    s.c = pm / std::pow(s.ym, 1 / s.n);
+    s.yk = std::pow(s.c / es, s.n / (s.n - 1));
+    return s;
+}
+
+// The ultimate row of a frictional curve: its plateau, point 17.
+void frictionalUltimate(HandCurve& h, double pu, double offset) {
+    h.ultimate = "p<sub>u</sub> − A (point 17, y = 1.2y<sub>u</sub>)";
+    h.ultimateValue = pu - offset;
+    h.ultimatePoint = 17;
+    h.points = {3, 8, 14};
+}
+
 void sandPoints(const SandShape& s0, double offset, HandCurve& h) {
     SandShape s = s0;
     if (s.yk > s.yu) {
@@ -300,16 +324,7 @@ HandCurve sand() {
     const double phi = phiDeg * kPi16 / 180;
     const Wedge w = wedge(phi, gamma, b, x, sp(3.1416f));
     const double a = sandTable(kTableA, x / b), bb = sandTable(kTableB, x / b);
-    SandShape s;
-    s.pu = a * w.ps();
-    s.pm = bb * w.ps();
-    s.yu = 3 * b / 80;
-    s.ym = b / 60;
-    s.es = k * x;
-    s.m = (s.pu - s.pm) / (s.yu - s.ym);
-    s.n = s.pm / (s.m * s.ym);
-    s.c = s.pm / std::pow(s.ym, 1 / s.n);
-    s.yk = std::pow(s.c / s.es, s.n / (s.n - 1));
+    const SandShape s = sandShape(a * w.ps(), bb * w.ps(), b, k * x, false);
     const double sigma = gamma * kFree;
     const double offset = sigma * w.ka * b;
     HandCurve h;
@@ -335,10 +350,7 @@ HandCurve sand() {
         " lb/in². Parabola C·y<sup>1/n</sup> with n = " + num(s.n, 5) + ", C = " + num(s.c, 5) +
         ", meeting the initial line at y<sub>k</sub> = " + num(s.yk, 4) +
         " in. Active offset A = σ′<sub>exc</sub>K<sub>a</sub>b = " + num(offset, 5) + " lb/in.</p>";
-    h.ultimate = "p<sub>u</sub> − A (point 17, y = 1.2y<sub>u</sub>)";
-    h.ultimateValue = s.pu - offset;
-    h.ultimatePoint = 17;
-    h.points = {3, 8, 14};
+    frictionalUltimate(h, s.pu, offset);
     return h;
 }
 
@@ -349,16 +361,7 @@ HandCurve silt() {
     const double np = 3 + gamma * x / c + 0.5 * x / b;
     const double pc = np < 9 ? c * np * b : 9 * c * b;
     const double a = sandTable(kTableA, x / b);
-    SandShape s;
-    s.pu = a * w.ps();
-    s.pm = 1.5 * w.ps() + pc;
-    s.yu = 3 * b / 80;
-    s.ym = b / 60;
-    s.es = k * x;
-    s.m = (s.pu - s.pm) / (s.yu - s.ym);
-    s.n = s.pm / (std::fabs(s.m) * s.ym);
-    s.c = s.pm / std::pow(s.ym, 1 / s.n);
-    s.yk = std::pow(s.c / s.es, s.n / (s.n - 1));
+    const SandShape s = sandShape(a * w.ps(), 1.5 * w.ps() + pc, b, k * x, true);
     const double sigma = gamma * kFree;
     const double offset = std::max(0.0, sigma * w.ka * b - 2 * c * std::sqrt(w.ka) * b);
     HandCurve h;
@@ -418,10 +421,7 @@ HandCurve silt() {
         ". Active offset A = σ′<sub>exc</sub>K<sub>a</sub>b − "
         "2c√K<sub>a</sub>·b = " +
         num(offset, 5) + " lb/in.</p>";
-    h.ultimate = "p<sub>u</sub> − A (point 17, y = 1.2y<sub>u</sub>)";
-    h.ultimateValue = s.pu - offset;
-    h.ultimatePoint = 17;
-    h.points = {3, 8, 14};
+    frictionalUltimate(h, s.pu, offset);
     return h;
 }
 
