@@ -46,6 +46,16 @@ EnginePoint enginePoint(const PlotBlock& block, int k) {
     throw std::runtime_error("the plot file has no curve at " + std::to_string(kFree + kDepth));
 }
 
+// What the curve's rows compare: the ultimate resistance (`label`, shown by point `point`, 0
+// when no single point shows it) and three points.
+void compare(HandCurve& h, const std::string& label, double value, int point,
+             std::array<int, 3> points) {
+    h.ultimate = label;
+    h.ultimateValue = value;
+    h.ultimatePoint = point;
+    h.points = points;
+}
+
 std::string pointTable(const HandCurve& h) {
     std::string t = "<table class=\"working\"><tr><th>point</th><th>y (in)</th><th>p (lb/in)"
                     "</th></tr>";
@@ -111,10 +121,7 @@ HandCurve softClay() {
                 "σ′<sub>exc</sub> = γH = " +
                 num(sigma, 5) + " psi: A = " + num(offset, 5) +
                 " lb/in, subtracted from every point on the excavation side.</p>";
-    h.ultimate = "p<sub>u</sub> − A (point 17, y = 9.6y<sub>50</sub>)";
-    h.ultimateValue = pu - offset;
-    h.ultimatePoint = 17;
-    h.points = {4, 10, 15};
+    compare(h, "p<sub>u</sub> − A (point 17, y = 9.6y<sub>50</sub>)", pu - offset, 17, {4, 10, 15});
     return h;
 }
 
@@ -189,11 +196,10 @@ StiffClayBelow stiffClayBelowWater() {
         "shows in the residual point 17: the table divides it by "
         "0.5√(6A<sub>s</sub>) − 0.411 − 0.75A<sub>s</sub> = " +
         num(out.residualFactor, 4) + ".</p>";
-    h.ultimate = "p<sub>c</sub> (residual point 17 divided by 0.5√(6A<sub>s</sub>) − 0.411 − "
-                 "0.75A<sub>s</sub>)";
-    h.ultimateValue = pc;
-    h.ultimatePoint = 0;
-    h.points = {3, 8, 15};
+    compare(h,
+            "p<sub>c</sub> (residual point 17 divided by 0.5√(6A<sub>s</sub>) − 0.411 − "
+            "0.75A<sub>s</sub>)",
+            pc, 0, {3, 8, 15});
     return out;
 }
 
@@ -219,10 +225,7 @@ HandCurve stiffClayAboveWater() {
                 " in; p = 0.5p<sub>u</sub>(y/y<sub>50</sub>)<sup>¼</sup> up to "
                 "16y<sub>50</sub>, p<sub>u</sub> beyond. A = 0 (b·σ′<sub>exc</sub> "
                 "&lt; 2cb).</p>";
-    h.ultimate = "p<sub>u</sub> (point 17, y = 20y<sub>50</sub>)";
-    h.ultimateValue = pu - offset;
-    h.ultimatePoint = 17;
-    h.points = {5, 9, 13};
+    compare(h, "p<sub>u</sub> (point 17, y = 20y<sub>50</sub>)", pu - offset, 17, {5, 9, 13});
     return h;
 }
 
@@ -277,14 +280,6 @@ SandShape sandShape(double pu, double pm, double b, double es, bool absoluteSlop
     s.c = pm / std::pow(s.ym, 1 / s.n);
     s.yk = std::pow(s.c / es, s.n / (s.n - 1));
     return s;
-}
-
-// The ultimate row of a frictional curve: its plateau, point 17.
-void frictionalUltimate(HandCurve& h, double pu, double offset) {
-    h.ultimate = "p<sub>u</sub> − A (point 17, y = 1.2y<sub>u</sub>)";
-    h.ultimateValue = pu - offset;
-    h.ultimatePoint = 17;
-    h.points = {3, 8, 14};
 }
 
 void sandPoints(const SandShape& s0, double offset, HandCurve& h) {
@@ -350,7 +345,7 @@ HandCurve sand() {
         " lb/in². Parabola C·y<sup>1/n</sup> with n = " + num(s.n, 5) + ", C = " + num(s.c, 5) +
         ", meeting the initial line at y<sub>k</sub> = " + num(s.yk, 4) +
         " in. Active offset A = σ′<sub>exc</sub>K<sub>a</sub>b = " + num(offset, 5) + " lb/in.</p>";
-    frictionalUltimate(h, s.pu, offset);
+    compare(h, "p<sub>u</sub> − A (point 17, y = 1.2y<sub>u</sub>)", s.pu - offset, 17, {3, 8, 14});
     return h;
 }
 
@@ -421,7 +416,7 @@ HandCurve silt() {
         ". Active offset A = σ′<sub>exc</sub>K<sub>a</sub>b − "
         "2c√K<sub>a</sub>·b = " +
         num(offset, 5) + " lb/in.</p>";
-    frictionalUltimate(h, s.pu, offset);
+    compare(h, "p<sub>u</sub> − A (point 17, y = 1.2y<sub>u</sub>)", s.pu - offset, 17, {3, 8, 14});
     return h;
 }
 
@@ -447,10 +442,8 @@ HandCurve strongRock() {
         num(y2, 4) + " in, where the resistance reaches s<sub>u</sub>b = " + num(su * b, 5) +
         " lb/in and drops to the residual 0.5γxb = " + num(0.5 * gamma * x * b, 5) +
         " lb/in. No active offset.</p>";
-    h.ultimate = "s<sub>u</sub>·b (the line through points 14 and 15 at y<sub>2</sub>)";
-    h.ultimateValue = su * b;
-    h.ultimatePoint = 0;
-    h.points = {2, 10, 16};
+    compare(h, "s<sub>u</sub>·b (the line through points 14 and 15 at y<sub>2</sub>)", su * b, 0,
+            {2, 10, 16});
     return h;
 }
 
@@ -482,10 +475,7 @@ HandCurve weakRock() {
         " in; the initial line meets p = 0.5p<sub>ur</sub>(y/y<sub>rm</sub>)<sup>¼</sup> at "
         "y<sub>a</sub> = " +
         num(ya, 4) + " in, and p = p<sub>ur</sub> from 16y<sub>rm</sub> on. No active offset.</p>";
-    h.ultimate = "p<sub>ur</sub> (point 17, y = 24y<sub>rm</sub>)";
-    h.ultimateValue = pur;
-    h.ultimatePoint = 17;
-    h.points = {3, 10, 14};
+    compare(h, "p<sub>ur</sub> (point 17, y = 24y<sub>rm</sub>)", pur, 17, {3, 10, 14});
     return h;
 }
 
