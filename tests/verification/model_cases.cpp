@@ -69,10 +69,15 @@ Case layers(const Suite& suite) {
         two +
         "</code>). The second layer's curves come from its equivalent depth, which carries the "
         "resistance of the layer above; for identical layers it must equal the real depth, "
-        "so the curves of both models at the depths they share (52.5 ft and 69.99 ft, the third "
-        "and fifth curve of the lower layer) must be the same to the four digits the curves are "
-        "written with. (The piles' deflections differ, 0.78 in against 1.20 in, because the "
-        "two models place their curves at different depths: see the limits chapter.)</p>"
+        "so the curves of both models at the depths they share (" +
+        num(630.0 / 12, 3) + " ft and " + num(839.9 / 12, 4) +
+        " ft, the third and fifth curve of the lower layer) must be the same to the four digits "
+        "the curves are "
+        "written with. (The piles' head deflections differ, " +
+        num(a.results.front()[Deflection], 3) + " in against " +
+        num(b.results.front()[Deflection], 3) +
+        " in, because the two models place their curves at different depths: see the limits "
+        "chapter.)</p>"
         "<p><strong>Earth pressures.</strong> <code>" +
         clayOne + "</code> and <code>" + clayTwo +
         "</code>: a cantilever retaining 20 ft of wet soft clay entered as one layer and as two "
