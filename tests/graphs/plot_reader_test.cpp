@@ -22,8 +22,8 @@ TPlotModel englishModel() {
 }
 
 // A single English block: two pressure rows, p-y curves of 17 and 12 points, five nodes.
-PlotBlock englishBlock() {
-    PlotBlock b = depthBlock(5, 0.5, 1);
+PlotFileBlock englishBlock() {
+    PlotFileBlock b = depthBlock(5, 0.5, 1);
     b.pressure = {{0, 100, 100, 0}, {120, 200, 150, 50}};
     b.curves = {curve(120.5, 17), curve(240, 12)};
     return b;
@@ -105,7 +105,7 @@ TEST(PlotReader, SiFileIsTakenWithoutConversion) {
     TPlotModel model = englishModel();
     model.UnitSystem = 2;
     model.IncrementLength = 0.5;
-    PlotBlock b = englishBlock();
+    PlotFileBlock b = englishBlock();
     b.units = 2;
     TGraphSets g;
     ASSERT_TRUE(app::ReadPlotText(g, plotText({b}), model).Complete);
@@ -148,9 +148,9 @@ TEST(PlotReader, TwoBlocksAreNamedByStageOrByTermOfAnalysis) {
 }
 
 TEST(PlotReader, LinesOfUnequalLengthEndInCopiesOfTheirLastPoint) {
-    PlotBlock first = depthBlock(41, 1, 3);
+    PlotFileBlock first = depthBlock(41, 1, 3);
     first.curves = {curve(10, 5)};
-    PlotBlock third = depthBlock(35, 3, 3);
+    PlotFileBlock third = depthBlock(35, 3, 3);
     third.pressure = {{0, 1, 1, 0}, {12, 2, 2, 0}, {24, 3, 3, 0}};
     third.curves = {curve(30, 7), curve(40, 7)};
     TGraphSets g;
@@ -191,7 +191,7 @@ TEST(PlotReader, LinesOfUnequalLengthEndInCopiesOfTheirLastPoint) {
 // Real points are kept as read, also where both coordinates are at or below zero: user curves
 // pass through the origin, and a curve may run through negative y and p.
 TEST(PlotReader, PointsAtOrBelowZeroAreKeptAsRead) {
-    PlotBlock b = depthBlock(3, 1, 1);
+    PlotFileBlock b = depthBlock(3, 1, 1);
     b.curves = {curve(10, 4), curve(20, 4)};
     TGraphSets g;
     ASSERT_TRUE(app::ReadPlotText(g, plotText({b}), englishModel()).Complete);

@@ -13,12 +13,12 @@ std::string number(double v) {
 
 } // namespace
 
-std::string plotBlockText(const PlotBlock& b) {
+std::string plotBlockText(const PlotFileBlock& b) {
     std::string s = " " + std::to_string(b.pressure.size()) + "\r\n";
     for (const auto& r : b.pressure)
         s += number(r[0]) + number(r[1]) + number(r[2]) + number(r[3]) + "\r\n";
     s += " " + std::to_string(b.units) + " " + std::to_string(b.curves.size()) + "\r\n";
-    for (const PlotCurve& c : b.curves) {
+    for (const PlotFileCurve& c : b.curves) {
         s += number(c.depth) + " " + std::to_string(c.points.size()) + "\r\n";
         for (const auto& p : c.points)
             s += number(p[0]) + number(p[1]) + "\r\n";
@@ -30,15 +30,15 @@ std::string plotBlockText(const PlotBlock& b) {
     return s;
 }
 
-QString plotText(const std::vector<PlotBlock>& blocks) {
+QString plotText(const std::vector<PlotFileBlock>& blocks) {
     std::string s;
-    for (const PlotBlock& b : blocks)
+    for (const PlotFileBlock& b : blocks)
         s += plotBlockText(b);
     return QString::fromStdString(s);
 }
 
-PlotBlock depthBlock(int nodes, double scale, int blocks, int units) {
-    PlotBlock b;
+PlotFileBlock depthBlock(int nodes, double scale, int blocks, int units) {
+    PlotFileBlock b;
     b.units = units;
     b.blocks = blocks;
     for (int j = 0; j < nodes; ++j)
@@ -46,8 +46,8 @@ PlotBlock depthBlock(int nodes, double scale, int blocks, int units) {
     return b;
 }
 
-PlotCurve curve(double depth, int n) {
-    PlotCurve c{depth, {}};
+PlotFileCurve curve(double depth, int n) {
+    PlotFileCurve c{depth, {}};
     for (int k = 0; k < n; ++k)
         c.points.push_back({k - n / 2.0, 10 * (k - n / 2.0)});
     return c;
