@@ -453,6 +453,7 @@ void TPlotForm::SaveToDisk() {
                                  QStringLiteral("SVG picture (*.svg)")};
     files.setNameFilters(filters);
     files.setDefaultSuffix(QStringLiteral("bmp"));
+    files.selectFile(graph_.Caption + QStringLiteral(".bmp"));
     connect(&files, &QFileDialog::filterSelected, &files, [&files, &filters](const QString& f) {
         files.setDefaultSuffix(f == filters[1]   ? QStringLiteral("png")
                                : f == filters[2] ? QStringLiteral("svg")

@@ -43,22 +43,28 @@ std::string path(const EngineRun& run, const std::string& name) {
     return (run.dir->path() / name).string();
 }
 
-// The largest |moment| of the report's results tables, in the report's units.
+// The largest |moment| of the report's results tables (rows of eight numbers after each
+// "STA I" heading, up to the first other line), in the report's units.
 double reportMaxMoment(const std::string& report) {
     double largest = 0;
-    bool inTable = false;
+    bool inTable = false, seenRows = false;
     for (const std::string& line : splitLines(report)) {
-        if (line.find("STA I") != std::string::npos) inTable = true;
+        if (line.find("STA I") != std::string::npos) {
+            inTable = true;
+            seenRows = false;
+            continue;
+        }
         if (!inTable) continue;
         std::istringstream in(line);
         std::vector<double> v;
         for (double x; in >> x;)
             v.push_back(x);
-        if (v.size() == 8)
+        if (v.size() == 8 && in.eof()) {
             largest = std::max(largest, std::abs(v[4]));
-        else if (line.find("END OF") != std::string::npos ||
-                 line.find("TIEBACK") != std::string::npos)
+            seenRows = true;
+        } else if (seenRows) {
             inTable = false;
+        }
     }
     return largest;
 }
