@@ -97,6 +97,11 @@ TDlgLegend::TDlgLegend(const QStringList& names, QWidget* parent) : QDialog(pare
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+    // Enter renames the selected line and keeps the dialog open for the next one.
+    for (QPushButton* b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     connect(list_, &QListWidget::currentRowChanged, this, &TDlgLegend::Select);
     connect(edit_, &QLineEdit::returnPressed, this, &TDlgLegend::TakeEdit);
     connect(edit_, &QLineEdit::editingFinished, this, &TDlgLegend::TakeEdit);

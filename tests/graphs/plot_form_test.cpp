@@ -219,6 +219,14 @@ TEST(PlotDialogs, LegendKeepsANameOnEveryLine) {
     dialog.TakeEdit();
     EXPECT_EQ(dialog.Names(), (QStringList{"Load #1", "Long-Term"}));
     EXPECT_EQ(list->item(1)->text(), "Long-Term");
+    // Enter takes the name and leaves the dialog open for the next line.
+    dialog.show();
+    list->setCurrentRow(0);
+    edit->setText("Short-Term");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(dialog.Names(), (QStringList{"Short-Term", "Long-Term"}));
     EXPECT_GE(dialog.minimumWidth(), 195);
 }
 
