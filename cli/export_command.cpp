@@ -102,7 +102,7 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     DrawingSession session;
     GraphInput input;
     std::string error;
-    if (!loadGraphInput(o.file, -1, input, error)) {
+    if (!loadGraphInput(o.file, 0, input, error)) {
         err << "korvel export: " << error << '\n';
         return kExitFailed;
     }

@@ -6,6 +6,8 @@
 #include "app/model/data_file.h"
 #include "app/model/input_tables.h"
 #include "app/model/program_data.h"
+#include "app/model/text_file.h"
+#include "app/table/user_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,9 +42,26 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// The model a plot is drawn with: the data file, in its stage `stage` when it is staged.
+bool readPlotModel(const QString& dataPath, int stage, app::TPlotModel& model, std::string& error) {
+    app::TInputTables tables;
+    app::TProgramData data(tables);
+    app::TReadResult read = app::OpenDataFile(data, dataPath, app::GenerationOfPath(dataPath));
+    if (read.Complete() && stage > 1 && data.StageCount > 1) {
+        const QList<QStringList> stages = app::SplitStageLines(app::ReadTextLines(dataPath));
+        if (stage <= stages.size()) read = app::ReadStageLines(data, stages[stage - 1]);
+    }
+    if (!read.Complete()) {
+        error = dataPath.toStdString() + ": " + read.error.toStdString();
+        return false;
+    }
+    model = app::PlotModelOf(data);
+    return true;
+}
+
 } // namespace
 
-bool loadGraphInput(const std::string& file, int pyBlock, GraphInput& input, std::string& error) {
+bool loadGraphInput(const std::string& file, int stage, GraphInput& input, std::string& error) {
     const QFileInfo info(QString::fromLocal8Bit(file.c_str()));
     if (!info.isFile()) {
         error = file + ": no such file";
@@ -63,19 +82,15 @@ bool loadGraphInput(const std::string& file, int pyBlock, GraphInput& input, std
 
     app::TPlotModel model;
     model.Known = false;
-    if (!input.dataPath.isEmpty()) {
-        app::TInputTables tables;
-        app::TProgramData data(tables);
-        const app::TReadResult read =
-            app::OpenDataFile(data, input.dataPath, app::GenerationOfPath(input.dataPath));
-        if (!read.Complete()) {
-            error = input.dataPath.toStdString() + ": " + read.error.toStdString();
+    try {
+        if (!input.dataPath.isEmpty() && !readPlotModel(input.dataPath, stage, model, error))
             return false;
-        }
-        model = app::PlotModelOf(data);
+    } catch (const app::UserError& e) {
+        error = e.message().toStdString();
+        return false;
     }
     const app::TPlotReadResult result =
-        app::ReadPlotFile(input.graphs, input.plotPath, model, pyBlock);
+        app::ReadPlotFile(input.graphs, input.plotPath, model, stage > 0 ? stage - 1 : -1);
     if (!result.Complete) {
         error = input.plotPath.toStdString() + ": " + result.Error.toStdString();
         return false;

@@ -22,9 +22,11 @@ struct GraphInput {
     int blocks = 0;
 };
 
-// FILE is a data file with its ".kv5p" beside it, or a ".kv5p" file. `pyBlock` (0-based, -1 the
-// last) chooses the block whose p-y curves are kept. False with a message naming the file.
-bool loadGraphInput(const std::string& file, int pyBlock, GraphInput& input, std::string& error);
+// FILE is a data file with its ".kv5p" beside it, or a ".kv5p" file. `stage` (1-based, 0 for
+// all) chooses the block whose p-y curves are kept (the last without one) and the stage of a
+// staged data file whose layers and wall the layer column shows (the first without one).
+// False with a message naming the file.
+bool loadGraphInput(const std::string& file, int stage, GraphInput& input, std::string& error);
 
 // A display-less application for drawing, made when the process has none yet ("offscreen"
 // unless QT_QPA_PLATFORM says otherwise).

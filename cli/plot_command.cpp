@@ -167,8 +167,7 @@ int plotCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     DrawingSession session;
     GraphInput input;
     std::string error;
-    const int pyBlock = o.graph == app::GraphKind::PY && o.stage > 0 ? o.stage - 1 : -1;
-    if (!loadGraphInput(o.file, pyBlock, input, error)) {
+    if (!loadGraphInput(o.file, o.stage, input, error)) {
         err << "korvel plot: " << error << '\n';
         return kExitFailed;
     }

@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -65,6 +66,26 @@ PanelTitles TitlesOf(const TGraphPlot& g, int panel) {
         return {&g.XCaption, &g.XUnits, &g.YCaption, &g.YUnits};
     }
 }
+
+// The labels along one axis: a label centred at `at`, `width` long, is taken when it keeps a
+// gap to the last label taken.
+class LabelRow {
+  public:
+    explicit LabelRow(int gap) : gap_(gap) {}
+    bool Take(int at, int width) {
+        const int low = at - width / 2, high = low + width;
+        if (taken_ && low < high_ + gap_ && high > low_ - gap_) return false;
+        taken_ = true;
+        low_ = low;
+        high_ = high;
+        return true;
+    }
+
+  private:
+    int gap_;
+    bool taken_ = false;
+    int low_ = 0, high_ = 0;
+};
 
 int TitleMargin(const TPlotLayout& l) {
     return 2 * l.H + l.Device.DpiX / 8 + l.H / 8;
@@ -134,6 +155,8 @@ void TGraphRenderer::PaintGrid(QPainter& p, const TPlotLayout& l, int panel) con
     p.setFont(GraphFont(l.H));
     const int th = TextHeight(p);
 
+    // Labels that would run into the previous one are left out; their grid lines stay.
+    LabelRow xLabels(th / 2), yLabels(th / 2);
     const double minorX = MajorStep(range.X.Width(), nx) / 5;
     const TTicks tx = TickIndices(range.X, minorX);
     for (long long k = tx.First; k <= tx.Last; ++k) {
@@ -149,7 +172,8 @@ void TGraphRenderer::PaintGrid(QPainter& p, const TPlotLayout& l, int panel) con
         p.drawLine(px, b.T, px, b.B);
         p.setPen(solid);
         const QString label = formatGeneralText(k * minorX, kLabelDigits);
-        TextCentred(p, label, px, g_.XOnTop ? b.T - th - dy / 32 : b.B + dy / 16);
+        if (xLabels.Take(px, p.fontMetrics().horizontalAdvance(label)))
+            TextCentred(p, label, px, g_.XOnTop ? b.T - th - dy / 32 : b.B + dy / 16);
     }
 
     const double minorY = MajorStep(range.Y.Width(), ny) / 5;
@@ -163,7 +187,9 @@ void TGraphRenderer::PaintGrid(QPainter& p, const TPlotLayout& l, int panel) con
         p.setPen(dotted);
         p.drawLine(b.L, py, b.R, py);
         p.setPen(solid);
-        TextUpward(p, formatGeneralText(k * minorY, kLabelDigits), b.L - th - dx / 32, py);
+        const QString label = formatGeneralText(k * minorY, kLabelDigits);
+        if (yLabels.Take(py, p.fontMetrics().horizontalAdvance(label)))
+            TextUpward(p, label, b.L - th - dx / 32, py);
     }
 }
 
@@ -268,8 +294,11 @@ void TGraphRenderer::PaintLayers(QPainter& p, const TPlotLayout& l, TPaintMode m
     p.setPen(QPen(Qt::black, 1));
     const auto fill = [&](int code, int left, int right, int top, int bottom) {
         if (bottom <= top || right <= left) return;
-        p.setBrush(SoilBrush(code, scale));
-        p.drawRect(left, top, right - left, bottom - top);
+        const QRect area(left, top, right - left, bottom - top);
+        const QImage tile = SoilTile(code, scale);
+        if (!tile.isNull()) p.drawTiledPixmap(area, QPixmap::fromImage(tile));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(area);
     };
     const bool wall = g_.ShowWall && layers.Count() >= count + 2;
     const double excavation = wall ? layers[count + 1].Points[0].Y : 0;

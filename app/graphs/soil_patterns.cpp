@@ -77,8 +77,8 @@ void DrawPattern(QPainter& p, int code) {
 
 } // namespace
 
-QBrush SoilBrush(int code, double scale) {
-    if (code < 1 || code > 12) return Qt::NoBrush;
+QImage SoilTile(int code, double scale) {
+    if (code < 1 || code > 12) return {};
     scale = std::clamp(scale, 1.0, 20.0);
     const int size = static_cast<int>(std::lround(kTile * scale));
     QImage tile(size, size, QImage::Format_RGB32);
@@ -90,7 +90,7 @@ QBrush SoilBrush(int code, double scale) {
     p.setBrush(Qt::NoBrush);
     DrawPattern(p, code);
     p.end();
-    return QBrush(tile);
+    return tile;
 }
 
 } // namespace korvel::app

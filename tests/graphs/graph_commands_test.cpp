@@ -6,6 +6,7 @@
 #include "app/model/program_data.h"
 #include "app/table/user_error.h"
 #include "cli/commands.h"
+#include "cli/graph_input.h"
 #include "tests/graphs/zip_reader.h"
 #include "tests/support/engine_run.h"
 
@@ -127,6 +128,24 @@ TEST(GraphCommands, PlotDrawsEveryGraphAsPictures) {
         korvel({"plot", plot, "-g", "dms", "--layers", "-o", path(run, "l.png")});
     EXPECT_EQ(layers.status, 1);
     EXPECT_NE(layers.err.find("layer"), std::string::npos);
+}
+
+// The layer column of a staged model shows the stage drawn: its excavation level.
+TEST(GraphCommands, StageChoosesTheWallGeometryOfAStagedModel) {
+    const EngineRun run = analysed("three-stage-excavation.kv5d");
+    struct Case {
+        int stage;
+        double excavation; // m
+    };
+    for (const Case& c : {Case{0, 3.0}, Case{2, 6.0}, Case{3, 8.5}}) {
+        cli::GraphInput input;
+        std::string error;
+        ASSERT_TRUE(cli::loadGraphInput(path(run, "input.kv5d"), c.stage, input, error)) << error;
+        const auto& layers = input.graphs.pltDMS().LayerLines;
+        ASSERT_GE(layers.Count(), 2);
+        EXPECT_DOUBLE_EQ(layers[layers.Count() - 1].Points[0].Y, c.excavation) << c.stage;
+        EXPECT_EQ(input.blocks, 3);
+    }
 }
 
 TEST(GraphCommands, PlotRefusesBadInputWithAClearMessage) {
@@ -266,6 +285,19 @@ TEST(GraphPicture, ImagesKeepTheirColoursAndSizeAndFailuresNameTheFile) {
         EXPECT_NE(e.message().indexOf("no/g.png"), -1) << e.what();
     }
     EXPECT_FALSE(fs::exists(dir / "x.gif"));
+
+    // Soil patterns reach vector pictures too (as images: SVG has no pattern brushes).
+    g.LayerLines.SetLineCount(3);
+    g.LayerLines.SetPointCount(1);
+    g.LayerLines[0].Points[0] = {7, 0.5};
+    g.LayerLines[1].Points[0] = {0, 1};
+    g.LayerLines[2].Points[0] = {0, 0.3};
+    g.WallLineCount = 1;
+    g.ShowLayers = true;
+    const std::string svg = (dir / "layers.svg").string();
+    app::SaveGraphPicture(g, app::TPlotView(g), QString::fromStdString(svg),
+                          {{432, 288}, 96, app::TColourDepth::TrueColour});
+    EXPECT_NE(readFile(svg).find("<image"), std::string::npos);
 }
 
 } // namespace
