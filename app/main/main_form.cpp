@@ -125,8 +125,10 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    // Child windows refer to the tables and the model: they go first.
-    for (QMdiSubWindow* sub : area_->subWindowList())
+    // Child windows refer to the tables and the model: they go first, including windows closed
+    // but not yet deleted, and without telling this half-destroyed window that they went.
+    disconnect(children_, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : area_->findChildren<QMdiSubWindow*>())
         delete sub;
     for (TGridTable* table : tables_->AllTables())
         table->HideWindow();
