@@ -1,7 +1,9 @@
 #include "cli/commands.h"
 
 #include "cli/convert_command.h"
+#include "cli/export_command.h"
 #include "cli/picture_command.h"
+#include "cli/plot_command.h"
 #include "cli/run_command.h"
 
 #include <algorithm>
@@ -36,6 +38,9 @@ const std::vector<Command>& commands() {
          runCommand},
         {"convert", "rewrite a data file of any program generation in the current layout",
          convertCommand},
+        {"plot", "draw a result graph of an analysed data file as a picture", plotCommand},
+        {"export", "write the result graphs of an analysed data file to a workbook (.xlsx)",
+         exportCommand},
         {"picture", "draw a data file's side view or 3-D scene into a picture", pictureCommand},
     };
     return table;

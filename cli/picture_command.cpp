@@ -3,11 +3,12 @@
 #include "cli/commands.h"
 
 #ifdef KORVEL_WITH_VIEWS
+#include "app/graphs/plot_reader.h"
 #include "app/model/data_file.h"
 #include "app/model/input_tables.h"
 #include "app/table/user_error.h"
+#include "app/views/deflection_graph.h"
 #include "app/views/offscreen_scene.h"
-#include "app/views/plot_deflection.h"
 #include "app/views/side_view_painter.h"
 #include "cli/picture_file.h"
 #include "engine/driver/run.h"
@@ -148,11 +149,11 @@ QImage draw3d(const app::TProgramData& model, const PictureOptions& o) {
             throw app::UserError(QStringLiteral("%1: there is no plot data file; run the "
                                                 "analysis first (korvel run)")
                                      .arg(plot));
-        try {
-            deflection = app::ReadDeflectionGraph(plot);
-        } catch (const app::UserError& e) {
-            throw app::UserError(plot + QStringLiteral(": ") + e.message());
-        }
+        // The program's reader fills the graph sets; the deformed shape reads their deflection.
+        app::TGraphSets graphs;
+        const app::TPlotReadResult read = app::ReadPlotFile(graphs, plot, app::PlotModelOf(model));
+        if (!read.Complete) throw app::UserError(plot + QStringLiteral(": ") + read.Error);
+        deflection = app::DeflectionOf(graphs.pltDef());
         if (deflection.size() < 2)
             throw app::UserError(plot + QStringLiteral(": the deflection graph is empty"));
         switches.deformed = true;

@@ -125,10 +125,9 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    // The menu rules must not run on a window that is going.
+    // Child windows refer to the tables and the model: they go first, including windows closed
+    // but not yet deleted, and without telling this half-destroyed window that they went.
     disconnect(children_, nullptr, this, nullptr);
-    // Child windows refer to the tables and the model: they go first, those closed but not yet
-    // deleted too.
     for (QMdiSubWindow* sub : area_->findChildren<QMdiSubWindow*>())
         delete sub;
     for (TGridTable* table : tables_->AllTables())

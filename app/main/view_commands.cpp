@@ -1,14 +1,12 @@
 // The geometry views: the side view, the 3-D view with its menu and buttons, the deformed shape.
-#include "app/main/engine_run.h"
 #include "app/main/main_actions.h"
 #include "app/table/user_error.h"
+#include "app/views/deflection_graph.h"
 #include "app/views/offscreen_scene.h"
-#include "app/views/plot_deflection.h"
 #include "app/views/side_view_window.h"
 #include "app/views/view3d_window.h"
 
 #include <QAction>
-#include <QFile>
 #include <QHash>
 #include <QMenu>
 #include <QTimer>
@@ -53,7 +51,6 @@ class TViewCommands : public QObject {
                 actions_.insert(action->objectName(), action);
         menu_ = form.findChild<QMenu*>(QStringLiteral("menuShow3DView"));
         connect(&form, &TMainForm::resultsChanged, this, [this] {
-            LoadDeflection();
             if (view3d_) view3d_->Rebuild();
         });
         connect(&form, &TMainForm::modelReplaced, this, &TViewCommands::ModelChanged);
@@ -73,7 +70,7 @@ class TViewCommands : public QObject {
             if (!problem.isEmpty()) throw UserError(problem);
         }
         form_.Children().Show(k3DViewKey, [this] {
-            auto* view = new TDlgBlock(form_.Model(), [this] { return deflection_; });
+            auto* view = new TDlgBlock(form_.Model(), [this] { return Deflection(); });
             view3d_ = view;
             // Closing the view hides its menu and buttons again. (Connected before the child
             // registry's own connection, so the rules no longer see the view.)
@@ -98,25 +95,18 @@ class TViewCommands : public QObject {
         for (int i = 0; i < kSceneItemCount; ++i)
             Action(kItemActions[i])->setChecked(open && view3d_->Item(static_cast<TSceneItem>(i)));
         // The deformed shape needs a deflection graph with at least two points.
-        Action("act3DDeformedShape")->setEnabled(open && deflection_.size() > 1);
+        Action("act3DDeformedShape")
+            ->setEnabled(open && form_.ResultsLoaded() && form_.Graphs().pltDef().HasCurves());
         if (open)
             for (const auto& [name, mode] : kModeActions)
                 Action(name)->setChecked(view3d_->Camera().Mode() == mode);
     }
 
   private:
-    // The deflection graph's first line, read from the plot data file beside the data file.
-    // (It stands in for the program's deflection graph set until the graphs read it.)
-    void LoadDeflection() {
-        deflection_.clear();
-        if (form_.Model().IsUnnamed()) return;
-        const QString plot = RunFilesOf(form_.Model().DataFileName).plot;
-        if (!QFile::exists(plot)) return;
-        try {
-            deflection_ = ReadDeflectionGraph(plot);
-        } catch (const UserError&) {
-            deflection_.clear(); // an unreadable plot data file offers no deformed shape
-        }
+    // The deflection graph's first line, as the last reading of the results left it.
+    std::vector<TDeflectionPoint> Deflection() const {
+        if (!form_.ResultsLoaded()) return {};
+        return DeflectionOf(form_.Graphs().pltDef());
     }
 
     void ModelChanged() {
@@ -129,7 +119,6 @@ class TViewCommands : public QObject {
     QHash<QString, QAction*> actions_;
     QMenu* menu_ = nullptr;
     TDlgBlock* view3d_ = nullptr;
-    std::vector<TDeflectionPoint> deflection_;
 };
 
 void TMainForm::ConnectViewCommands() {

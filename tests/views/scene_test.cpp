@@ -1,3 +1,4 @@
+#include "app/views/deflection_graph.h"
 #include "app/views/node_ranges.h"
 #include "app/views/scene.h"
 #include "app/views/scene_parts.h"
@@ -273,6 +274,25 @@ TEST(SceneDeformed, WallFollowsTheDeflectionGraphTimesTheFactor) {
     EXPECT_TRUE(BuildScene(f.model, s, graph).deformedAxis.empty());
     s.deformed = true;
     EXPECT_NEAR(BuildScene(f.model, s, {{0, 1}}).wall.Max().x, scene.dims.T / 2, 1e-12);
+}
+
+TEST(SceneDeformed, TheFirstLineOfTheDeflectionGraphGivesDepthAndDeflection) {
+    TGraphPlot graph;
+    EXPECT_TRUE(DeflectionOf(graph).empty());
+    graph.Lines.SetLineCount(2);
+    graph.Lines.SetPointCount(1);
+    EXPECT_TRUE(DeflectionOf(graph).empty()); // a single point is no shape
+    graph.Lines.SetPointCount(3);
+    for (int i = 0; i < 3; ++i) {
+        graph.Lines[0].Points[i] = {0.5 - 0.2 * i, 2.0 * i}; // X deflection, Y depth
+        graph.Lines[1].Points[i] = {9, 9};                   // a later stage
+    }
+    const auto points = DeflectionOf(graph);
+    ASSERT_EQ(points.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(points[i].depth, 2.0 * i);
+        EXPECT_DOUBLE_EQ(points[i].deflection, 0.5 - 0.2 * i);
+    }
 }
 
 TEST(SceneDeformed, MitresKeepHalfTheThicknessFromBothIncrements) {
