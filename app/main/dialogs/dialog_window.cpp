@@ -130,6 +130,11 @@ void TDialogWindow::Deactivated() {
     });
 }
 
+void TDialogWindow::CloseWindow() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    (sub ? static_cast<QWidget*>(sub) : this)->close();
+}
+
 void TDialogWindow::closeEvent(QCloseEvent* event) {
     if (!CommitEdits()) {
         event->ignore();

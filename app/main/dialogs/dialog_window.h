@@ -34,6 +34,8 @@ class TDialogWindow : public QWidget, public TEditingWindow {
     bool CommitEdits() override;
 
   protected:
+    // Closes the dialog's window (its child window inside the main window).
+    void CloseWindow();
     virtual void LoadValues() = 0;
     virtual void StoreValues() = 0;
 

@@ -159,12 +159,12 @@ void TDlgStaged::Accept() {
     if (apply_) apply_(stages);
     // The count is applied: nothing is left to store when the window goes.
     ShowValue(*stages_, stages);
-    close();
+    CloseWindow();
 }
 
 void TDlgStaged::Cancel() {
     LoadValues();
-    close();
+    CloseWindow();
 }
 
 void TDlgStaged::keyPressEvent(QKeyEvent* event) {

@@ -90,6 +90,8 @@ void TTableChartForm::BuildFileControls() {
     commands->addStretch();
     layout->addLayout(commands, 1, 0, 1, 4);
     connect(fileName_, &QLineEdit::textChanged, this, &TTableChartForm::UpdateFileButtons);
+    // Enter in the field looks again: the file may have been written meanwhile.
+    connect(fileName_, &QLineEdit::returnPressed, this, &TTableChartForm::UpdateFileButtons);
     connect(browse, &QPushButton::clicked, this, &TTableChartForm::Browse);
     connect(viewEdit_, &QPushButton::clicked, this, &TTableChartForm::ViewEditFile);
     connect(readFile_, &QPushButton::clicked, this, &TTableChartForm::ReadValuesFromFile);
@@ -109,11 +111,11 @@ void TTableChartForm::BuildOkCancel() {
     layout->addWidget(cancel);
     layout->addStretch();
     connect(ok, &QPushButton::clicked, this, [this] {
-        if (CommitEdits()) close();
+        if (CommitEdits()) Container()->close();
     });
     connect(cancel, &QPushButton::clicked, this, [this] {
         DiscardEdits();
-        close();
+        Container()->close();
     });
     AddLeftWidget(box);
 }

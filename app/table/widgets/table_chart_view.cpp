@@ -61,11 +61,12 @@ double ChartValue(const TGridTableChart& table, int column, int row) {
 }
 
 TTableChartView::TTableChartView(QWidget* parent)
-    : QChartView(parent), first_(new QLineSeries()), second_(new QLineSeries()),
+    // The view is given its chart from the start: a chart replaced later is not freed by it.
+    : QChartView(new QChart(), parent), first_(new QLineSeries()), second_(new QLineSeries()),
       axisX_(new QCategoryAxis()), axisY_(new QCategoryAxis()) {
     setObjectName(QStringLiteral("Chart"));
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart();
+    QChart* chart = this->chart();
     chart->setMargins(QMargins(4, 4, 4, 4));
     QPen pen(kFirstColour);
     pen.setWidth(2);
@@ -83,7 +84,6 @@ TTableChartView::TTableChartView(QWidget* parent)
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);
     }
-    setChart(chart);
 }
 
 QLineSeries* TTableChartView::Series(int index) const {

@@ -67,7 +67,7 @@ TTableForm::TTableForm(TGridTable& table, TTableWindowHost host, QWidget* parent
         if (pending_) {
             RevertPending();
         } else if (modal_) {
-            close();
+            Container()->close();
         }
     });
     connect(grid_, &TTableGrid::controlKeyPressed, this, &TTableForm::ControlKey);
