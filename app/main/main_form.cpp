@@ -1,0 +1,214 @@
+#include "app/main/main_form.h"
+
+#include "app/main/display_name.h"
+#include "app/main/editing_window.h"
+#include "app/main/main_actions.h"
+#include "app/main/stage_commands.h"
+#include "app/main/text_editor.h"
+#include "app/table/user_error.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+// The icons are compiled into the static library, whose resources are registered by hand.
+static void InitIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace korvel::app {
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), tables_(std::make_unique<TInputTables>()), model_(*tables_),
+      prompts_(std::make_unique<TDialogPrompts>(this)), runner_(DefaultModulePath()),
+      actions_(std::make_unique<TActions>()) {
+    InitIconResources();
+    setObjectName(QStringLiteral("MainForm"));
+    setAcceptDrops(true);
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(area_);
+    children_ = new TChildWindows(*area_, this);
+    stageStatus_ = new QLabel(this);
+    stageStatus_->setObjectName(QStringLiteral("StageStatus"));
+    statusBar()->addWidget(stageStatus_, 1);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+
+    auto& a = *actions_;
+    Connect(a.fileNew, [this] { FileNew(); });
+    Connect(a.fileOpen, [this] { FileOpen(); });
+    Connect(a.fileSave, [this] { FileSave(); });
+    Connect(a.fileSaveAs, [this] { FileSaveAs(); });
+    Connect(a.fileExit, [this] { close(); });
+    for (int i = 0; i < 10; ++i)
+        Connect(a.recent[i], [this, i] { OpenRecent(i); });
+
+    Connect(a.unitsEnglish, [this] { SetUnits(1); });
+    Connect(a.unitsSI, [this] { SetUnits(2); });
+    Connect(a.unitsOther, [this] { SetUnits(3); });
+    Connect(a.pressureUser, [this] { SelectEarthPressure(1); });
+    Connect(a.pressureTriangular, [this] { SelectEarthPressure(2); });
+    Connect(a.pressureTrapezoidal, [this] { SelectEarthPressure(3); });
+    Connect(a.generatePY, [this] { ToggleGeneratePY(); });
+    Connect(a.longTerm, [this] { ToggleLongTerm(); });
+    const std::pair<QAction*, void (TProgramData::*)(bool)> switches[] = {
+        {a.applyLoads, &TProgramData::SetApplyConcentratedLoads},
+        {a.applyRestraints, &TProgramData::SetApplyRestraints},
+        {a.applyExternalPY, &TProgramData::SetApplyExternalPY},
+        {a.applySprings, &TProgramData::SetApplySprings},
+        {a.applyPYModification, &TProgramData::SetApplyPYModification},
+        {a.applyMomentEI, &TProgramData::SetApplyEICurves}};
+    for (const auto& [action, set] : switches)
+        Connect(action, [this, action = action, set = set] {
+            (model_.*set)(action->isChecked());
+            emit optionsChanged();
+        });
+    Connect(a.applyTiebacks, [this] {
+        model_.SetApplyTiebacks(!model_.ApplyTiebacks);
+        emit optionsChanged();
+    });
+    Connect(a.applySurcharge, [this] {
+        model_.SetApplySurcharge(!model_.ApplySurcharge);
+        emit optionsChanged();
+    });
+
+    for (int k = 0; k < 5; ++k)
+        Connect(a.stage[k], [this, k] { SelectStage(k + 1); });
+    Connect(a.copyPreviousStage, [this] { CopyPreviousStage(); });
+
+    Connect(a.run, [this] { RunAnalysis(); });
+    Connect(a.editInput, [this] { OpenTextFile(model_.DataFileName); });
+    Connect(a.editNotes, [this] { OpenTextFile(RunFilesOf(model_.DataFileName).notes); });
+    Connect(a.editOutput, [this] { OpenTextFile(RunFilesOf(model_.DataFileName).report); });
+
+    Connect(a.cascade, [this] { area_->cascadeSubWindows(); });
+    Connect(a.arrangeIcons, [this] { area_->tileSubWindows(); });
+
+    ConnectDataCommands();
+    ConnectGraphicsCommands();
+    ConnectViewCommands();
+    ConnectHelpCommands();
+
+    connect(a.fileMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateRecentItems);
+    connect(a.dataMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateDataItems);
+    connect(a.optionsMenu, &QMenu::aboutToShow, this, &TMainForm::OnOptionsMenuShown);
+    connect(a.pressureMenu, &QMenu::aboutToShow, this, &TMainForm::OnPressureMenuShown);
+    connect(a.stageMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateStageItems);
+    connect(a.computationMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateComputationItems);
+    connect(a.graphicsMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateGraphicsItems);
+    connect(a.windowMenu, &QMenu::aboutToShow, this, &TMainForm::RebuildWindowMenu);
+    // Every menu first takes the edits of the active child window; an invalid entry keeps the
+    // menu from opening over the window's message.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            if (!CommitEdits()) QTimer::singleShot(0, menu, &QMenu::close);
+        });
+
+    connect(children_, &TChildWindows::childrenChanged, this, &TMainForm::RefreshControls);
+    resize(1100, 760);
+    RefreshControls();
+}
+
+TMainForm::~TMainForm() {
+    // Child windows refer to the tables and the model: they go first.
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        delete sub;
+    for (TGridTable* table : tables_->AllTables())
+        table->HideWindow();
+}
+
+void TMainForm::SetPrompts(std::unique_ptr<TPrompts> prompts) {
+    prompts_ = std::move(prompts);
+}
+
+void TMainForm::Connect(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this,
+            [this, command = std::move(command)] { RunCommand(command); });
+}
+
+void TMainForm::RunCommand(const std::function<void()>& command) {
+    if (!CommitEdits()) {
+        RefreshControls(); // undo the check mark a refused click may have set
+        return;
+    }
+    try {
+        command();
+    } catch (const UserError& e) {
+        prompts_->Inform(e.message());
+    }
+    RefreshControls();
+}
+
+bool TMainForm::CommitEdits() {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    if (!active) active = area_->currentSubWindow();
+    if (!active) return true;
+    auto* editing = dynamic_cast<TEditingWindow*>(active->widget());
+    return !editing || editing->CommitEdits();
+}
+
+void TMainForm::SetTextEditor(const QString& editor) {
+    settings_.textEditor = editor;
+    settings_.Save();
+}
+
+void TMainForm::OpenTextFile(const QString& path) {
+    if (!OpenInTextEditor(settings_.textEditor, path)) prompts_->Inform(kEditorFailed);
+}
+
+QString TMainForm::DocumentationFolder() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../share/doc/korvel"));
+}
+
+void TMainForm::RefreshControls() {
+    setWindowTitle(MainCaption(model_.DataFileName));
+    stageStatus_->setText(StageStatusText(model_));
+    UpdateDataItems();
+    UpdateOptionItems();
+    UpdateStageItems();
+    UpdateComputationItems();
+    UpdateGraphicsItems();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!CommitEdits() || !AskToSave()) {
+        event->ignore();
+        return;
+    }
+    settings_.Save();
+    if (!children_->CloseAll()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    RunCommand([this, path] { OpenDropped(path); });
+}
+
+} // namespace korvel::app

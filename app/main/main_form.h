@@ -1,0 +1,170 @@
+#pragma once
+
+#include "app/main/child_windows.h"
+#include "app/main/engine_run.h"
+#include "app/main/program_settings.h"
+#include "app/main/prompts.h"
+#include "app/model/data_file.h"
+#include "app/model/input_tables.h"
+#include "app/model/program_data.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace korvel::app {
+
+class TUpdateCheck;
+
+// The program's frame window: menus, tool bar, the child windows inside its client area, the
+// model with every input table, the settings, and every command. Each command first makes the
+// active child window give up its edits (CommitEdits), then works on the model, then brings
+// the menus and buttons up to date.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TProgramData& Model() { return model_; }
+    TInputTables& Tables() { return *tables_; }
+    QMdiArea& MdiArea() const { return *area_; }
+    TChildWindows& Children() const { return *children_; }
+    TProgramSettings& Settings() { return settings_; }
+
+    // Replaces the questions and file dialogs (tests answer them from a script).
+    void SetPrompts(std::unique_ptr<TPrompts> prompts);
+    TPrompts& Prompts() const { return *prompts_; }
+    // The engine module used by Run Analysis (the program's own folder by default).
+    void SetModulePath(const QString& path) { runner_ = TEngineRunner(path); }
+
+    // Reads the settings, then opens the file named on the command line, if any, without a
+    // message; a missing file starts a new model.
+    void Start(const QStringList& arguments);
+
+    // Makes the active child window give up its edits; false when it holds an invalid entry.
+    bool CommitEdits();
+
+    // Commands, as the menus and buttons run them (after CommitEdits).
+    void FileNew();
+    void FileOpen();
+    // Opens a data file of the given generation (1 current, 2 ".kv4d", 3 and 4 ".kvd");
+    // `interactive` shows the messages and enters the file in the recent list.
+    void OpenFile(const QString& path, int generation, bool interactive = true);
+    void FileSave();
+    void FileSaveAs();
+    // Asks whether to save a modified model; false when the command must stop.
+    bool AskToSave();
+    void SelectStage(int stage);
+    void CopyPreviousStage();
+    // The number of stages, as the staged construction dialog's OK applies it.
+    void SetNumberOfStages(int stages);
+    void RunAnalysis();
+    // Opens a text file in the configured editor, or the desktop's associated program.
+    void OpenTextFile(const QString& path);
+
+    QString TextEditor() const { return settings_.textEditor; }
+    void SetTextEditor(const QString& editor);
+
+    bool ResultsLoaded() const { return resultsLoaded_; }
+
+    // Brings every menu item and tool button up to its enabling, visibility and check rules,
+    // the caption and the status bar up to the model.
+    void RefreshControls();
+
+    // The folder of the installed documentation (the user's and the technical manual).
+    static QString DocumentationFolder();
+
+  signals:
+    // The earth-pressure option, the units or another option changed (open dialogs follow).
+    void optionsChanged();
+    // A new model replaced the old one (new, open).
+    void modelReplaced();
+    // A plot data file was read, or the results were dropped.
+    void resultsChanged();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    struct TActions;
+
+    // Building the window.
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    QAction* NewAction(const QString& name, const QString& text, const QString& hint = {});
+    // Connects an action to a command that runs after CommitEdits, with failures shown.
+    void Connect(QAction* action, std::function<void()> command);
+    void RunCommand(const std::function<void()>& command);
+    void ConnectDataCommands();
+    void ConnectGraphicsCommands();
+    void ConnectViewCommands();
+    void ConnectHelpCommands();
+
+    // Rules of the menus, evaluated when a menu opens and after every command.
+    void UpdateDataItems();
+    void UpdateOptionItems();
+    void UpdateStageItems();
+    void UpdateComputationItems();
+    void UpdateGraphicsItems();
+    void UpdateRecentItems();
+    void RebuildWindowMenu();
+    void OnOptionsMenuShown();
+    void OnPressureMenuShown();
+
+    // Option commands.
+    void SetUnits(int units);
+    void SelectEarthPressure(int option);
+    void ToggleGeneratePY();
+    void ToggleLongTerm();
+
+    // File commands.
+    void AfterModelReplaced();
+    void SplitStagedFile(const QString& path);
+    void OpenRecent(int slot);
+    void OpenDropped(const QString& path);
+    void WriteModel();
+    bool SaveAsTo(const QString& path);
+    void AddRecent(const QString& path);
+
+    // Results: reads the plot data file into the graph sets; false when it cannot be read.
+    bool ReadResults(const QString& plotPath);
+    void DropResults();
+    bool GraphHasData(int graph) const;
+
+    // Help.
+    void OpenDocument(const QString& relativePath);
+    void ShowAbout();
+    void CheckForUpdates();
+
+    std::unique_ptr<TInputTables> tables_;
+    TProgramData model_;
+    TProgramSettings settings_;
+    std::unique_ptr<TPrompts> prompts_;
+    TEngineRunner runner_;
+    QMdiArea* area_ = nullptr;
+    TChildWindows* children_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* stageStatus_ = nullptr;
+    std::unique_ptr<TActions> actions_;
+    TUpdateCheck* updateCheck_ = nullptr;
+    bool resultsLoaded_ = false;
+    // The model was read from its file only in part: saving it under the same name would
+    // replace the complete file, so its next save asks for a name.
+    bool saveNeedsName_ = false;
+};
+
+} // namespace korvel::app

@@ -1,0 +1,69 @@
+#include "app/main/prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace korvel::app {
+namespace {
+
+QString Title() {
+    return QApplication::applicationDisplayName();
+}
+
+} // namespace
+
+TPrompts::TAnswer TDialogPrompts::AskYesNoCancel(const QString& text) {
+    const auto answer = QMessageBox::question(
+        parent_, Title(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Yes);
+    return answer == QMessageBox::Yes  ? TAnswer::Yes
+           : answer == QMessageBox::No ? TAnswer::No
+                                       : TAnswer::Cancel;
+}
+
+bool TDialogPrompts::AskYesNo(const QString& text) {
+    return QMessageBox::question(parent_, Title(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void TDialogPrompts::Inform(const QString& text) {
+    QMessageBox::information(parent_, Title(), text);
+}
+
+void TDialogPrompts::Warn(const QString& text) {
+    QMessageBox::warning(parent_, Title(), text);
+}
+
+QString TDialogPrompts::OpenFileName(const QString& title, const QStringList& filters,
+                                     int& filter) {
+    QFileDialog dialog(parent_, title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    filter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return dialog.selectedFiles().first();
+}
+
+QString TDialogPrompts::SaveFileName(const QString& title, const QString& proposed,
+                                     const QStringList& filters, const QString& defaultSuffix) {
+    QFileDialog dialog(parent_, title, proposed);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(proposed);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString path = dialog.selectedFiles().first();
+        const QFileInfo info(path);
+        if (info.exists() && !info.isWritable()) {
+            Warn(QStringLiteral("%1 is read-only. Please choose another name.").arg(path));
+            continue;
+        }
+        return path;
+    }
+    return {};
+}
+
+} // namespace korvel::app

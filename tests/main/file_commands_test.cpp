@@ -1,0 +1,144 @@
+// New, Open, Save, Save As and the question before a model is replaced.
+#include "app/model/data_file.h"
+#include "tests/main/main_form_fixture.h"
+
+#include <QFile>
+
+namespace korvel::test {
+namespace {
+
+using Answer = app::TPrompts::TAnswer;
+
+QByteArray bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(MainFormTest, NewAsksOnlyForAModifiedModelAndFollowsTheAnswer) {
+    form().Start({});
+    trigger("actFileNew");
+    EXPECT_TRUE(prompts().questions.isEmpty()) << "an unchanged model is replaced without asking";
+
+    model().Title = QStringLiteral("Kept");
+    model().SetModified();
+    prompts().answers = {Answer::Cancel};
+    trigger("actFileNew");
+    EXPECT_EQ(model().Title, QStringLiteral("Kept"));
+    EXPECT_EQ(prompts().questions.last(), QStringLiteral("Do you want to save any changes?"));
+
+    // Yes on an unsaved model opens Save As; cancelling it stops the New.
+    prompts().answers = {Answer::Yes};
+    prompts().saveNames = {QString()};
+    trigger("actFileNew");
+    EXPECT_EQ(model().Title, QStringLiteral("Kept"));
+    EXPECT_TRUE(model().IsModified());
+    EXPECT_EQ(prompts().saveTitles.last(), QStringLiteral("Save NewWall As"));
+
+    // Yes with a name saves, then the new model replaces it.
+    prompts().answers = {Answer::Yes};
+    prompts().saveNames = {path(QStringLiteral("kept.kv5d"))};
+    trigger("actFileNew");
+    EXPECT_TRUE(model().IsUnnamed());
+    EXPECT_FALSE(model().IsModified());
+    EXPECT_TRUE(bytes(path(QStringLiteral("kept.kv5d"))).startsWith("Kept\r\n"));
+
+    // No replaces the model without saving.
+    model().Title = QStringLiteral("Dropped");
+    model().SetModified();
+    prompts().answers = {Answer::No};
+    trigger("actFileNew");
+    EXPECT_EQ(model().Title, QStringLiteral("New Wall"));
+}
+
+TEST_F(MainFormTest, SaveWritesTheFileAndSaveAsProposesTheCurrentLayoutForOlderFiles) {
+    const QString wall =
+        copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"), "wall.kv4d");
+    // Opened through the first filter (the current layout) under its .kv4d name.
+    prompts().openNames = {wall};
+    prompts().openFilters = {1};
+    trigger("actFileOpen");
+    ASSERT_EQ(model().DataFileName, wall);
+    model().Title = QStringLiteral("Changed");
+    model().SetModified();
+    prompts().saveNames = {path(QStringLiteral("wall.kv5d"))};
+    trigger("actFileSave");
+    EXPECT_EQ(prompts().saveProposals.last(), path(QStringLiteral("wall.kv5d")));
+    EXPECT_EQ(prompts().saveTitles.last(), QStringLiteral("Save Wall.kv4d As"));
+    EXPECT_EQ(model().DataFileName, path(QStringLiteral("wall.kv5d")));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Wall"));
+    EXPECT_FALSE(model().IsModified());
+    EXPECT_EQ(bytes(wall), bytes(copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"),
+                                             "original.kv5d")))
+        << "the older file stays as it was";
+
+    // Save of a current-layout file writes it in place, without a dialog.
+    model().Title = QStringLiteral("Again");
+    model().SetModified();
+    trigger("actFileSave");
+    EXPECT_TRUE(bytes(path(QStringLiteral("wall.kv5d"))).startsWith("Again\r\n"));
+    EXPECT_EQ(prompts().saveTitles.size(), 1);
+}
+
+TEST_F(MainFormTest, AFailedSaveAsKeepsTheNameTheFileAndTheModifiedMark) {
+    const QString wall =
+        copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"), "wall.kv5d");
+    prompts().openNames = {wall};
+    trigger("actFileOpen");
+    const QByteArray before = bytes(wall);
+    model().Title = QStringLiteral("Unsaved");
+    model().SetModified();
+    prompts().saveNames = {path(QStringLiteral("no/such/folder/wall.kv5d"))};
+    trigger("actFileSaveAs");
+    EXPECT_EQ(model().DataFileName, wall);
+    EXPECT_TRUE(model().IsModified());
+    EXPECT_EQ(bytes(wall), before);
+    ASSERT_FALSE(prompts().informs.isEmpty());
+    EXPECT_TRUE(prompts().informs.last().contains(QStringLiteral("no/such/folder/wall.kv5d")))
+        << prompts().informs.last().toStdString();
+}
+
+TEST_F(MainFormTest, AFileReadOnlyInPartIsNeverOverwrittenBySave) {
+    const QString wall =
+        copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"), "wall.kv5d");
+    QByteArray text = bytes(wall);
+    text.truncate(text.size() / 2); // the file ends inside its records
+    {
+        QFile file(wall);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    prompts().openNames = {wall};
+    trigger("actFileOpen");
+    ASSERT_GE(prompts().informs.size(), 2);
+    EXPECT_TRUE(model().IsModified()) << "a partial model must not pass for the saved file";
+
+    // Save asks for a name; cancelling it writes nothing.
+    prompts().saveNames = {QString()};
+    trigger("actFileSave");
+    EXPECT_EQ(bytes(wall), text);
+    EXPECT_EQ(prompts().saveProposals.last(), wall);
+
+    // Run saves first, so it stops too.
+    prompts().saveNames = {QString()};
+    trigger("actRunAnalysis");
+    EXPECT_EQ(bytes(wall), text);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("wall.kv5o"))));
+
+    // Leaving it asks, and Yes with a cancelled dialog keeps the program open on the model.
+    prompts().answers = {Answer::Yes};
+    prompts().saveNames = {QString()};
+    EXPECT_FALSE(form().close());
+}
+
+TEST_F(MainFormTest, ClosingAsksToSave) {
+    form().Start({});
+    form().show();
+    model().SetModified();
+    prompts().answers = {Answer::Cancel};
+    EXPECT_FALSE(form().close());
+    prompts().answers = {Answer::No};
+    EXPECT_TRUE(form().close());
+}
+
+} // namespace
+} // namespace korvel::test

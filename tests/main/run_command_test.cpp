@@ -1,0 +1,180 @@
+// Run Analysis: the checks before a run, the run through the real engine module, and the
+// failures a user must be told about.
+#include "app/main/engine_run.h"
+#include "app/main/pre_run_checks.h"
+#include "tests/main/main_form_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace korvel::test {
+namespace {
+
+const QString kCompleted = QStringLiteral(
+    "Computations are completed. Please, check output file for results or error messages.");
+const QStringList kScratchFiles = {"names.dat", "NAMES.dat", "BMWALL.001", "SOILDATA", "debug.dat"};
+
+QByteArray bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList scratchIn(const QString& folder) {
+    QStringList found;
+    for (const QString& name : kScratchFiles)
+        if (QFile::exists(QDir(folder).filePath(name))) found << name;
+    return found;
+}
+
+class RunCommand : public MainFormTest {
+  protected:
+    QString openSand() {
+        const QString wall = copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"),
+                                         QStringLiteral("wall.kv5d"));
+        prompts().openNames = {wall};
+        trigger("actFileOpen");
+        prompts().informs.clear();
+        return wall;
+    }
+};
+
+TEST_F(RunCommand, RunsTheBundledExampleThroughTheEngineModule) {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QStringList scratchBefore = scratchIn(programFolder);
+    openSand();
+    trigger("actRunAnalysis");
+    ASSERT_EQ(prompts().informs, QStringList{kCompleted});
+    const QString report = QString::fromLatin1(bytes(path(QStringLiteral("wall.kv5o"))));
+    EXPECT_TRUE(report.trimmed().endsWith(QStringLiteral("END OF ANALYSIS")));
+    EXPECT_TRUE(report.contains(QStringLiteral("Cantilever PZ 22")));
+    EXPECT_TRUE(report.contains(QStringLiteral("wall.kv5d"))) << "the report names the data file";
+    EXPECT_FALSE(bytes(path(QStringLiteral("wall.kv5p"))).isEmpty());
+    EXPECT_FALSE(bytes(path(QStringLiteral("wall.kv5r"))).isEmpty());
+    // Nothing of the run is left in the data folder (the current folder) or the program's.
+    EXPECT_EQ(scratchIn(dir_.path()), QStringList{});
+    EXPECT_EQ(scratchIn(QDir::currentPath()), QStringList{});
+    EXPECT_EQ(scratchIn(programFolder), scratchBefore);
+    EXPECT_TRUE(action("actEditOutput")->isEnabled());
+    EXPECT_TRUE(action("actEditNotes")->isEnabled());
+}
+
+TEST_F(RunCommand, AnUnsavedModelAsksForANameAndCancellingRunsNothing) {
+    form().Start({});
+    prompts().saveNames = {QString()};
+    trigger("actRunAnalysis");
+    EXPECT_EQ(prompts().saveTitles.size(), 1);
+    EXPECT_TRUE(prompts().informs.isEmpty());
+    EXPECT_TRUE(model().IsUnnamed());
+}
+
+TEST_F(RunCommand, AFailedCheckStopsTheRunWithItsWarning) {
+    openSand();
+    model().Tables().PileSect().Cell(0, 0).SetInteger(81);
+    model().IncrementCount = 80;
+    model().SetModified();
+    trigger("actRunAnalysis");
+    ASSERT_EQ(prompts().warnings.size(), 1);
+    EXPECT_EQ(prompts().warnings.first(),
+              QStringLiteral("Initial Node, 81 in row 1 of Wall Stiffness definition\n"
+                             "is greater than number of nodes defined, 80.\n"
+                             "Please check on Wall Properties Windows and Wall Stiffness Table"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("wall.kv5o"))));
+    EXPECT_TRUE(prompts().informs.isEmpty());
+}
+
+TEST_F(RunCommand, ChecksBeforeARunGiveTheirMessagesInOrder) {
+    openSand();
+    auto& m = model();
+    auto& sections = m.Tables().PileSect();
+    EXPECT_EQ(app::PreRunWarning(m), QString());
+
+    sections.SetRowCount(2);
+    sections.Cell(0, 1).SetInteger(10);
+    sections.Cell(1, 1).SetInteger(76);
+    EXPECT_EQ(app::PreRunWarning(m),
+              QStringLiteral("End Node, 76 in row 2 of Wall Stiffness definition\n"
+                             "is greater than number of nodes defined, 75.\n"
+                             "Please check on Wall Properties Windows and Wall Stiffness Table"));
+    sections.SetRowCount(1);
+
+    m.BackfillSlope = 33.5; // above the sand's 32 degrees
+    EXPECT_EQ(app::PreRunWarning(m),
+              QStringLiteral("Slope of the Backfill: 33.5 deg.\nis greater than friction angle, "
+                             "32 deg.,\nin layer 1\nPlease check on Wall Configuration and Soil "
+                             "Layers Windows"));
+    auto& layers = m.Tables().NewSoil();
+    layers.Cell(0, 0).SetInteger(5); // silt: its own parameter table, its own text
+    layers.Cell(2, 0).GetTable()->Cell(1, 0).SetFloat(30);
+    EXPECT_EQ(app::PreRunWarning(m),
+              QStringLiteral("Slope of the Backfill: 33.5\nis greater than friction angle, 30,\n"
+                             "in layer 1\nPlease check Soil Layers"));
+    m.BackfillSlope = 0;
+
+    // 80 increments of 3 in need layers down to 20 ft.
+    m.IncrementCount = 80;
+    m.IncrementLength = 3;
+    layers.Cell(1, 0).SetFloat(18);
+    EXPECT_EQ(app::PreRunWarning(m),
+              QStringLiteral("Depth of Bottom of Soil Layering: 18 ft\nshould extend at least "
+                             "below Depth of Wall: 20 ft\nPlease check Soil Layer Data and/or "
+                             "Wall Properties Windows"));
+    m.SetUnitSystem(2);
+    EXPECT_TRUE(app::PreRunWarning(m).contains(QStringLiteral(" m\nshould extend")));
+}
+
+TEST_F(RunCommand, AMissingOrBrokenEngineModuleIsToldAndNothingRuns) {
+    openSand();
+    form().SetModulePath(path(QStringLiteral("missing/Korvel2015_DLL.so")));
+    trigger("actRunAnalysis");
+    ASSERT_EQ(prompts().informs.size(), 1);
+    EXPECT_TRUE(
+        prompts().informs.first().startsWith(QStringLiteral("Attempt to initialize DLL failed\n")));
+    EXPECT_TRUE(prompts().informs.first().contains(QStringLiteral("could not be located")));
+
+    QFile broken(path(QStringLiteral("broken.so")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a module");
+    broken.close();
+    form().SetModulePath(broken.fileName());
+    trigger("actRunAnalysis");
+    ASSERT_EQ(prompts().informs.size(), 2);
+    EXPECT_TRUE(
+        prompts().informs.last().startsWith(QStringLiteral("Attempt to initialize DLL failed\n")));
+    EXPECT_TRUE(prompts().informs.last().contains(QStringLiteral("failed to properly initialize")));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("wall.kv5o"))));
+}
+
+TEST_F(RunCommand, AReportTheRunCouldNotWriteIsToldAndOldResultsStay) {
+    openSand();
+    trigger("actRunAnalysis"); // a good run first
+    const QByteArray plot = bytes(path(QStringLiteral("wall.kv5p")));
+    ASSERT_FALSE(plot.isEmpty());
+    const bool resultsBefore = form().ResultsLoaded();
+    // The report's name is taken by a folder: the engine cannot write it.
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("wall.kv5o"))));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("wall.kv5o")));
+    prompts().informs.clear();
+    trigger("actRunAnalysis");
+    ASSERT_EQ(prompts().informs.size(), 1);
+    EXPECT_EQ(prompts().informs.first(),
+              QStringLiteral("The analysis could not write its results: ") +
+                  path(QStringLiteral("wall.kv5o")));
+    EXPECT_EQ(form().ResultsLoaded(), resultsBefore);
+}
+
+TEST(EngineRun, TheControlFileNamesTheVersionAndTheFourFiles) {
+    const app::TRunFiles files = app::RunFilesOf(QStringLiteral("/jobs/quay wall.kv5d"));
+    EXPECT_EQ(files.report, QStringLiteral("/jobs/quay wall.kv5o"));
+    const QStringList lines = app::ControlFileLines(files);
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], QStringLiteral("2015.5.20"));
+    EXPECT_EQ(lines[3].toInt(), 1);
+    EXPECT_EQ(lines.mid(4), (QStringList{QStringLiteral("/jobs/quay wall.kv5d"),
+                                         QStringLiteral("/jobs/quay wall.kv5o"),
+                                         QStringLiteral("/jobs/quay wall.kv5p"),
+                                         QStringLiteral("/jobs/quay wall.kv5r")}));
+}
+
+} // namespace
+} // namespace korvel::test
