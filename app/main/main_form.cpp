@@ -125,8 +125,12 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    // Child windows refer to the tables and the model: they go first.
-    for (QMdiSubWindow* sub : area_->subWindowList())
+    // Nothing of this window may answer a child window that goes while it is torn down.
+    disconnect(children_, nullptr, this, nullptr);
+    // Child windows refer to the tables and the model: they go first, also those closed but
+    // not yet deleted (the area no longer lists them).
+    for (QMdiSubWindow* sub :
+         area_->viewport()->findChildren<QMdiSubWindow*>(Qt::FindDirectChildrenOnly))
         delete sub;
     for (TGridTable* table : tables_->AllTables())
         table->HideWindow();

@@ -6,7 +6,7 @@
 #include "app/table/widgets/data_edit.h"
 #include "app/table/widgets/table_form.h"
 #include "app/table/widgets/table_grid.h"
-#include "tests/main/main_form_fixture.h"
+#include "tests/main/data_windows_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,45 +20,6 @@
 
 namespace korvel::test {
 namespace {
-
-using app::TDataEdit;
-
-class DataWindows : public MainFormTest {
-  protected:
-    DataWindows() {
-        form().show();
-        form().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
-    }
-
-    QString openExample(const char* name) {
-        const QString file = copyExample(QString::fromLatin1(name));
-        prompts().openNames.push_back(file);
-        trigger("actFileOpen");
-        prompts().informs.clear();
-        return file;
-    }
-
-    // The widget of the active child window.
-    QWidget* active() {
-        QMdiSubWindow* sub = form().MdiArea().activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-
-    static void type(const QString& text) {
-        for (const QChar c : text)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    }
-
-    static void enter(TDataEdit& field, const QString& text) {
-        field.setFocus(Qt::MouseFocusReason);
-        field.selectAll();
-        QTest::keyClick(&field, Qt::Key_Backspace);
-        type(text);
-    }
-
-    void save() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
-};
 
 TEST_F(DataWindows, DataItemsOpenTheirDialogsOnceEach) {
     model().ApplyConcentratedLoads = model().ApplySprings = model().ApplyTiebacks = true;

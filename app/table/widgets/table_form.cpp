@@ -513,8 +513,11 @@ void TTableForm::CloseWindow() {
     if (table_ && table_->Window() == this) table_->DetachWindow();
     table_ = nullptr;
     pending_.reset();
+    // Deleted once control is back in the event loop: the table may be going away inside a
+    // handler of another window. A child window stays listed in the main window until then,
+    // so that window's own teardown still finds it.
     QWidget* container = Container();
-    container->hide();
+    if (!qobject_cast<QMdiSubWindow*>(container)) container->hide();
     container->deleteLater();
 }
 
