@@ -46,8 +46,7 @@ QString SoilLayers() {
 } // namespace pictures
 
 QPixmap HelpPixmap(const QVariant& picture, qreal pixelRatio) {
-    if (picture.canConvert<QPixmap>() && picture.typeId() == QMetaType::QPixmap)
-        return picture.value<QPixmap>();
+    if (picture.typeId() == QMetaType::QPixmap) return picture.value<QPixmap>();
     if (picture.typeId() == QMetaType::QImage) return QPixmap::fromImage(picture.value<QImage>());
     if (picture.typeId() != QMetaType::QString) return {};
     initPictureResources();
