@@ -114,6 +114,25 @@ TEST(DataEdit, LimitsMoveTheValueIntoTheirRange) {
     EXPECT_EQ(f.field->text(), QStringLiteral("$0001"));
 }
 
+TEST(DataEdit, ShowsTheFewestDigitsThatReadBackAsTheValue) {
+    Fields f;
+    const std::pair<double, const char*> cases[] = {{1e-5, "1E-5"},
+                                                    {0.1 + 0.2, "0.30000000000000004"},
+                                                    {120.0000648, "120.0000648"},
+                                                    {-2.9e11, "-290000000000"},
+                                                    {1.0 / 3, "0.3333333333333333"},
+                                                    {80, "80"},
+                                                    {0.00012, "0.00012"},
+                                                    {2.5e-7, "2.5E-7"},
+                                                    {1e18, "1E18"},
+                                                    {123456789012345678.0, "123456789012345680"}};
+    for (const auto& [value, text] : cases) {
+        f.field->SetNumber(value);
+        EXPECT_EQ(f.field->text(), QLatin1String(text));
+        EXPECT_EQ(f.field->GetNumber(), value) << text;
+    }
+}
+
 TEST(DataEdit, LabelShowsCaptionAndUnitsAndFollowsTheFieldsState) {
     Fields f;
     f.field->SetCaption(QStringLiteral("Uniform load"));

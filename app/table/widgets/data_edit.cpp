@@ -11,14 +11,50 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace korvel::app {
 namespace {
 
 constexpr double kIntLow = -2147483648.0;
 constexpr double kIntHigh = 2147483647.0;
+
+// The value in the general format of the fields (fixed notation from 0.0001 up to 10^18) with
+// the fewest significant digits that read back as the same number: 1E-5 rather than the binary
+// value's 1.00000000000000008E-5.
+QString fieldText(double value) {
+    if (value == 0 || !std::isfinite(value)) return formatGeneralText(value, kFieldDigits);
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific)
+                         .ptr;
+    const std::string shortest(buffer, end); // "d.ddde+XX"
+    const std::size_t mark = shortest.find('e');
+    std::string digits = shortest.substr(0, mark);
+    std::erase(digits, '.');
+    const int exponent = std::stoi(shortest.substr(mark + 1));
+    std::string text;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 0.0001 && magnitude < 1e18) {
+        if (exponent >= 0) {
+            if (static_cast<int>(digits.size()) <= exponent)
+                digits.append(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+            text = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
+            if (digits.size() > static_cast<std::size_t>(exponent) + 1)
+                text += '.' + digits.substr(static_cast<std::size_t>(exponent) + 1);
+        } else {
+            text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        }
+    } else {
+        text = digits.substr(0, 1);
+        if (digits.size() > 1) text += '.' + digits.substr(1);
+        text += 'E' + std::to_string(exponent);
+    }
+    return QString::fromStdString(value < 0 ? '-' + text : text);
+}
 
 // Keys that continue the current value instead of replacing it when the whole text is selected.
 bool isOperatorKey(const QString& text) {
@@ -83,7 +119,7 @@ QString TDataEdit::FormatNumber(double value) const {
         const auto whole = static_cast<qint64>(std::llround(value));
         return u'$' + QString::number(whole, 16).toUpper().rightJustified(4, u'0');
     }
-    return formatGeneralText(value, kFieldDigits);
+    return fieldText(value);
 }
 
 void TDataEdit::SetNumber(double value) {
