@@ -141,6 +141,34 @@ TEST_F(DataWindows, OpenDialogsFollowTheOptionsAndUnits) {
     EXPECT_NEAR(height->GetNumber(), feet * 0.3048, 1e-9);
 }
 
+TEST_F(DataWindows, AccessKeysOfTheActiveWindowWinOverTheMenuBar) {
+    openExample("cantilever-sheet-pile-sand.kv5d");
+    trigger("actDataWallConfiguration");
+    QWidget* dialog = active();
+    const auto alt = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    };
+    alt(Qt::Key_W); // "&Width for Active ..." rather than the "&Window" menu
+    EXPECT_EQ(QApplication::focusWidget(),
+              dialog->findChild<TDataEdit*>(QStringLiteral("WidthActive")));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    alt(Qt::Key_D);
+    EXPECT_EQ(QApplication::focusWidget(),
+              dialog->findChild<TDataEdit*>(QStringLiteral("WaterDepthBackfill")));
+    alt(Qt::Key_D); // the next field with the same letter
+    EXPECT_EQ(QApplication::focusWidget(),
+              dialog->findChild<TDataEdit*>(QStringLiteral("WaterDepthExcavation")));
+    type(QStringLiteral("25"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(form().CommitEdits());
+    EXPECT_EQ(model().WaterDepthExcavation, 300.0);
+
+    // A letter the window does not use still opens its menu.
+    alt(Qt::Key_O);
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
 TEST_F(DataWindows, ControlOptionsSetsTheTextEditor) {
     trigger("actTextEditorOption");
     auto* path = active()->findChild<QLineEdit*>(QStringLiteral("TextEditor"));

@@ -2,6 +2,7 @@
 
 #include "app/model/program_data.h"
 #include "app/table/user_error.h"
+#include "app/table/widgets/access_keys.h"
 #include "app/table/widgets/data_edit.h"
 
 #include <QCheckBox>
@@ -15,7 +16,9 @@
 namespace korvel::app {
 
 TDialogWindow::TDialogWindow(TProgramData& model, QWidget* parent)
-    : QWidget(parent), model_(&model) {}
+    : QWidget(parent), model_(&model) {
+    new TAccessKeys(*this);
+}
 
 void TDialogWindow::Load() {
     for (TDataEdit* field : findChildren<TDataEdit*>())

@@ -4,6 +4,7 @@
 #include "app/table/enum_column.h"
 #include "app/table/grid_table.h"
 #include "app/table/user_error.h"
+#include "app/table/widgets/access_keys.h"
 #include "app/table/widgets/help_picture.h"
 #include "app/table/widgets/information.h"
 #include "app/table/widgets/table_grid.h"
@@ -76,6 +77,7 @@ TTableForm::TTableForm(TGridTable& table, TTableWindowHost host, QWidget* parent
     connect(deleteRow_, &QPushButton::clicked, this, &TTableForm::DeleteRow);
     connect(qApp, &QApplication::focusChanged, this, &TTableForm::FocusChanged);
 
+    new TAccessKeys(*this);
     table.AttachWindow(this);
     Refresh();
 }

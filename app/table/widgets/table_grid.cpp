@@ -85,7 +85,9 @@ void TTableGrid::keyPressEvent(QKeyEvent* event) {
         }
         break;
     default:
-        if (current.isValid() && cellWidget(current.row(), current.column()) &&
+        const bool plain =
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && current.isValid() && cellWidget(current.row(), current.column()) &&
             !event->text().isEmpty() && event->text()[0].isPrint()) {
             // A control's cell is not edited as text; a typed digit may choose an item.
             emit controlKeyPressed(current.row(), current.column(), event->text());
