@@ -81,6 +81,16 @@ QLabel* TDialogWindow::Note(const QString& text, QWidget* parent) {
     return label;
 }
 
+QSize TDialogWindow::sizeHint() const {
+    // Wide enough for its caption beside the title bar's buttons.
+    QFont bold = font();
+    bold.setBold(true);
+    QSize size = QWidget::sizeHint();
+    size.setWidth(std::max(size.width(), QFontMetrics(bold).horizontalAdvance(windowTitle()) +
+                                             3 * logicalDpiX() / 2));
+    return size;
+}
+
 void TDialogWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     WatchContainer();

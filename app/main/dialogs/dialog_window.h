@@ -32,6 +32,7 @@ class TDialogWindow : public QWidget, public TEditingWindow {
     // Validates the numeric fields and stores every value into the model; false (after the
     // field has told the user and taken the focus) when an entry is invalid.
     bool CommitEdits() override;
+    QSize sizeHint() const override;
 
   protected:
     // Closes the dialog's window (its child window inside the main window).

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -150,7 +151,13 @@ void TTableForm::BuildColumns() {
         auto* header = new QTableWidgetItem(lines.join(u'\n'));
         header->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid_->setHorizontalHeaderItem(g, header);
-        grid_->setColumnWidth(g, column.ColumnWidth(textWidth, dpi) + padding);
+        int width = column.ColumnWidth(textWidth, dpi) + padding;
+        if (const auto* choices = dynamic_cast<const TEnumColumn*>(&column)) {
+            // The chosen item is readable in full, not only in the open list.
+            for (const QString& choice : choices->Choices())
+                width = std::max(width, grid_->fontMetrics().horizontalAdvance(choice) + 48);
+        }
+        grid_->setColumnWidth(g, width);
         controls = controls || column.UsesControls();
     }
     // Rows are tall enough for the drop-down lists and buttons drawn over their cells.
@@ -521,6 +528,15 @@ void TTableForm::CloseWindow() {
     QWidget* container = Container();
     if (!qobject_cast<QMdiSubWindow*>(container)) container->hide();
     container->deleteLater();
+}
+
+void TTableForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && modal_) {
+        RevertPending();
+        Container()->close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TTableForm::closeEvent(QCloseEvent* event) {

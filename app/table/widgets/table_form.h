@@ -51,6 +51,8 @@ class TTableForm : public QWidget, public TTableWindow, public TEditingWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes a modal window, as it does a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

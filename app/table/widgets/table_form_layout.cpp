@@ -122,7 +122,13 @@ QSize TTableForm::ContentSize(const Geometry& g) const {
 }
 
 QSize TTableForm::sizeHint() const {
-    return ContentSize(Measure(QSize()));
+    QSize size = ContentSize(Measure(QSize()));
+    // Wide enough for its caption beside the title bar's buttons.
+    QFont bold = font();
+    bold.setBold(true);
+    size.setWidth(std::max(size.width(), QFontMetrics(bold).horizontalAdvance(windowTitle()) +
+                                             3 * logicalDpiX() / 2));
+    return size;
 }
 
 QSize TTableForm::minimumSizeHint() const {
