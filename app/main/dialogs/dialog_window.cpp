@@ -49,6 +49,8 @@ TDataEdit* TDialogWindow::AddField(QGridLayout& grid, const QString& name, const
     field->SetEditLabel(label);
     field->SetUnits(model_->UnitSystem);
     connect(field, &QLineEdit::textEdited, this, [this] { model_->SetModified(); });
+    // The dialog's focus goes to its first field.
+    if (!focusProxy()) setFocusProxy(field);
     const int row = grid.rowCount();
     grid.addWidget(label, row, 0);
     grid.addWidget(field, row, 1);

@@ -20,6 +20,7 @@ TDlgControlOptions::TDlgControlOptions(TProgramData& model, std::function<QStrin
     auto* grid = new QGridLayout(this);
     auto* label = new QLabel(QStringLiteral("&Text Editor:"), this);
     label->setBuddy(path_);
+    setFocusProxy(path_);
     path_->setObjectName(QStringLiteral("TextEditor"));
     path_->setMinimumWidth(logicalDpiX() * 4);
     auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);

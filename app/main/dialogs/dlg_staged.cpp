@@ -82,6 +82,7 @@ TDlgStaged::TDlgStaged(TProgramData& model, SetNumberOfStages apply, QWidget* pa
     check_ = AddCheckBox(QStringLiteral("ConductStaged"),
                          QStringLiteral("Conduct &Staged-Construction Analysis"));
     inner->addWidget(check_, 0, 0, 1, 3);
+    setFocusProxy(check_);
     stages_ =
         AddField(*inner, QStringLiteral("StageCount"),
                  QStringLiteral("Enter the total number of stages (Max. = 5, Min =2)"), QString());

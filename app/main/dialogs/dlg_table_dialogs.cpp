@@ -31,7 +31,9 @@ TDlgTablePicture::TDlgTablePicture(TProgramData& model, TGridTable& table, const
     image->setObjectName(QStringLiteral("Picture"));
     image->setPixmap(HelpPixmap(picture, devicePixelRatioF()));
     layout->addWidget(image);
-    layout->addWidget(tableButton(buttonCaption, table, this), 0, Qt::AlignLeft);
+    QPushButton* button = tableButton(buttonCaption, table, this);
+    layout->addWidget(button, 0, Qt::AlignLeft);
+    setFocusProxy(button);
 }
 
 TDlgTableSwitch::TDlgTableSwitch(TProgramData& model, TGridTable& table, Flag flag, Switch apply,
@@ -43,6 +45,7 @@ TDlgTableSwitch::TDlgTableSwitch(TProgramData& model, TGridTable& table, Flag fl
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(check_);
+    setFocusProxy(check_);
     layout->addWidget(edit_, 0, Qt::AlignLeft);
     layout->addStretch();
     connect(check_, &QCheckBox::toggled, this, [this, apply](bool on) {

@@ -24,6 +24,7 @@ TDlgTitle::TDlgTitle(TProgramData& model, QWidget* parent)
     title_->setMinimumWidth(fontMetrics().averageCharWidth() * 82);
     title_->installEventFilter(this);
     label->setBuddy(title_);
+    setFocusProxy(title_);
     layout->addWidget(label);
     layout->addWidget(title_);
     layout->addStretch();

@@ -11,10 +11,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -59,6 +59,8 @@ TTableForm::TTableForm(TGridTable& table, TTableWindowHost host, QWidget* parent
     for (QPushButton* button : {addRow_, insertRow_, deleteRow_})
         button->setAutoDefault(false);
 
+    // The window's focus goes to its grid.
+    setFocusProxy(grid_);
     grid_->canLeaveCell = [this] { return committing_ || CommitPending(); };
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!refreshing_ && !IsControlColumn(item->column()))
