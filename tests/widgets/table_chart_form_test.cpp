@@ -214,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{1e6, AxisLabelFormat::Fixed, "1,000,000"},
                       LabelCase{150000, AxisLabelFormat::Scientific, "1.5E5"},
                       LabelCase{0.0002, AxisLabelFormat::Scientific, "2.0E-4"},
+                      LabelCase{0, AxisLabelFormat::Scientific, "0"},
                       LabelCase{-9.9996e-5, AxisLabelFormat::Scientific, "-1.0E-4"},
                       LabelCase{12.5, AxisLabelFormat::Whole, "13"}));
 

@@ -73,8 +73,9 @@ TDlgStaged::TDlgStaged(TProgramData& model, SetNumberOfStages apply, QWidget* pa
         lines << QLatin1String(line);
     explanation->setPlainText(lines.join(u'\n'));
     const QFontMetrics metrics = explanation->fontMetrics();
+    // The whole explanation in view.
     explanation->setMinimumSize(metrics.horizontalAdvance(QLatin1String(kExplanation[17])) + 40,
-                                metrics.lineSpacing() * 12);
+                                metrics.lineSpacing() * (std::size(kExplanation) + 1));
     layout->addWidget(explanation);
 
     auto* group = new QGroupBox(this);

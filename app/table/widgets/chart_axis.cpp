@@ -34,7 +34,7 @@ QString fixedLabel(double value, int decimals) {
 }
 
 QString scientificLabel(double value) {
-    if (value == 0) return QStringLiteral("0.0E0");
+    if (value == 0) return QStringLiteral("0");
     int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     double mantissa = value / std::pow(10.0, exponent);
     mantissa = std::round(mantissa * 1000.0) / 1000.0;

@@ -67,7 +67,8 @@ TTableChartView::TTableChartView(QWidget* parent)
     setObjectName(QStringLiteral("Chart"));
     setRenderHint(QPainter::Antialiasing);
     QChart* chart = this->chart();
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    // Room on the right for the last bottom label, which is centred on the axis end.
+    chart->setMargins(QMargins(4, 4, 28, 4));
     QPen pen(kFirstColour);
     pen.setWidth(2);
     first_->setPen(pen);
