@@ -174,6 +174,25 @@ TEST(TableForm, WindowGrowsToTenRowsThenScrollsToTheNewRow) {
     EXPECT_EQ(grid.currentRow(), 10);
 }
 
+TEST(TableForm, DraggedBorderSnapsToWholeRows) {
+    TableHost host;
+    TGridTable& loads = host.tables.BoundCond();
+    loads.SetRowCount(8);
+    TTableForm& form = host.Open(loads);
+    QWidget* window = form.Container();
+    const int rowHeight = form.Grid().rowHeight(0);
+    window->resize(window->width(), window->height() - 2 * rowHeight - rowHeight / 3);
+    QTest::mouseRelease(window, Qt::LeftButton, {},
+                        QPoint(window->width() - 2, window->height() - 2));
+    EXPECT_EQ(form.RowsInView(), 5);
+    // Nothing is left below the picture but the margin: the window ends on a whole row.
+    const QSize snapped = window->size();
+    window->resize(snapped.width(), snapped.height() + rowHeight - 1);
+    QTest::mouseRelease(window, Qt::LeftButton, {},
+                        QPoint(window->width() - 2, window->height() - 2));
+    EXPECT_EQ(window->size(), snapped);
+}
+
 // A table whose rows come in groups of two, with each row's number in its value.
 struct GroupedTable {
     TGridTableRegistry registry;
