@@ -186,31 +186,24 @@ TEST_F(RoundTrip, EveryDialogAndTableEntryComesBackFromTheFile) {
         if (table == &t.SoilLayer()) keyOnControl(window, 1, 0, Qt::Key_2);
     }
 
-    trigger("actDataConcentratedLoads");
-    QTest::mouseClick(active()->findChild<QPushButton*>(QStringLiteral("EditTable")),
-                      Qt::LeftButton);
-    TTableForm& loads = windowOf(t.BoundCond());
-    grow(loads, 2);
-    fill(loads, node);
-    keyOnControl(loads, 0, 0, Qt::Key_2);
-
-    trigger("actDataSprings");
-    QTest::mouseClick(active()->findChild<QPushButton*>(QStringLiteral("EditTable")),
-                      Qt::LeftButton);
-    TTableForm& springs = windowOf(t.SoilStrength());
-    grow(springs, 2);
-    fill(springs, node);
-    keyOnControl(springs, 0, 0, Qt::Key_2);
-
-    for (const char* action : {"actDataTiebacks", "actDataSurcharge"}) {
+    // A dialog's button opens its table.
+    const auto fromDialog = [this](const char* action, TGridTable& table) -> TTableForm& {
         trigger(action);
         QTest::mouseClick(active()->findChild<QPushButton*>(QStringLiteral("EditTable")),
                           Qt::LeftButton);
+        return windowOf(table);
+    };
+    for (TGridTable* table : {&t.BoundCond(), &t.SoilStrength()}) {
+        TTableForm& window = fromDialog(
+            table == &t.BoundCond() ? "actDataConcentratedLoads" : "actDataSprings", *table);
+        grow(window, 2);
+        fill(window, node);
+        keyOnControl(window, 0, 0, Qt::Key_2);
     }
-    TTableForm& tiebacks = windowOf(t.TiebackTable1());
+    TTableForm& tiebacks = fromDialog("actDataTiebacks", t.TiebackTable1());
     grow(tiebacks, 2);
     fill(tiebacks);
-    TTableForm& surcharges = windowOf(t.SurchargeTable());
+    TTableForm& surcharges = fromDialog("actDataSurcharge", t.SurchargeTable());
     grow(surcharges, 3);
     fill(surcharges);
     keyOnControl(surcharges, 1, 0, Qt::Key_2);

@@ -14,7 +14,7 @@
 
 namespace korvel::app {
 
-TDataCombo::TDataCombo(QWidget* parent) : QComboBox(parent) {
+TDataCombo::TDataCombo(QWidget* parent) : TLabelledField(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
 }
@@ -28,38 +28,6 @@ double TDataCombo::GetNumber() {
 void TDataCombo::SetNumber(double value) {
     setEditText(integerOnly_ ? QString::number(std::llround(value))
                              : formatGeneralText(value, kCellDigits));
-}
-
-void TDataCombo::SetCaption(const QString& caption) {
-    caption_ = caption;
-    RefreshLabel();
-}
-
-void TDataCombo::SetUnitsString(const QString& pattern) {
-    unitsString_ = pattern;
-    RefreshLabel();
-}
-
-void TDataCombo::SetUnits(int units) {
-    units_ = std::clamp(units, 1, 3);
-    RefreshLabel();
-}
-
-void TDataCombo::SetEditLabel(QLabel* label) {
-    label_ = label;
-    if (label_) label_->setBuddy(this);
-    RefreshLabel();
-}
-
-QString TDataCombo::LabelText() const {
-    return fieldLabelText(caption_, unitsString_.isEmpty() ? QString()
-                                                           : comboUnitsLabel(unitsString_, units_));
-}
-
-void TDataCombo::RefreshLabel() {
-    if (!label_) return;
-    label_->setText(LabelText());
-    label_->setEnabled(isEnabled());
 }
 
 bool TDataCombo::Validate() {
@@ -114,9 +82,8 @@ void TDataCombo::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
-void TDataCombo::changeEvent(QEvent* event) {
-    QComboBox::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && label_) label_->setEnabled(isEnabled());
+QString TDataCombo::UnitsLabel(const QString& pattern, int units) const {
+    return comboUnitsLabel(pattern, units);
 }
 
 } // namespace korvel::app

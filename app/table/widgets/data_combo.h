@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QComboBox>
-#include <QPointer>
-#include <QStringList>
+#include "app/table/widgets/labelled_field.h"
 
-#include <QLabel>
+#include <QComboBox>
+#include <QStringList>
 
 // A numeric field on a drop-down list of named values: choosing or typing an item's text stands
 // for the item's entry in Values. Only the characters of a number can be typed.
 namespace korvel::app {
 
-class TDataCombo : public QComboBox {
+class TDataCombo : public TLabelledField<QComboBox> {
     Q_OBJECT
 
   public:
@@ -31,36 +30,20 @@ class TDataCombo : public QComboBox {
     // An integer-only value as a rounded integer, others with 8 significant digits.
     void SetNumber(double value);
 
-    const QString& Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
-    const QString& UnitsString() const { return unitsString_; }
-    void SetUnitsString(const QString& pattern);
-    int Units() const { return units_; }
-    void SetUnits(int units);
-    QLabel* EditLabel() const { return label_; }
-    void SetEditLabel(QLabel* label);
-    QString LabelText() const;
-
     // Evaluates the entry against the integer rule and the limits as the numeric field does.
     bool Validate();
     bool IsValid() const { return valid_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    QString UnitsLabel(const QString& pattern, int units) const override;
 
   private:
-    void RefreshLabel();
-
     bool integerOnly_ = false;
     // The limits start closed until the form sets them.
     double maxVal_ = 0;
     double minVal_ = 0;
     QStringList values_;
-    QString caption_;
-    QString unitsString_;
-    int units_ = 1;
-    QPointer<QLabel> label_;
     bool valid_ = false;
 };
 

@@ -64,7 +64,7 @@ bool isOperatorKey(const QString& text) {
 } // namespace
 
 TDataEdit::TDataEdit(QWidget* parent)
-    : QLineEdit(QStringLiteral("0"), parent), maxVal_(std::numeric_limits<double>::max()),
+    : TLabelledField(QStringLiteral("0"), parent), maxVal_(std::numeric_limits<double>::max()),
       minVal_(std::numeric_limits<double>::lowest()) {}
 
 void TDataEdit::SetIntegerOnly(bool on) {
@@ -124,38 +124,6 @@ QString TDataEdit::FormatNumber(double value) const {
 
 void TDataEdit::SetNumber(double value) {
     setText(FormatNumber(std::clamp(value, minVal_, maxVal_)));
-}
-
-void TDataEdit::SetCaption(const QString& caption) {
-    caption_ = caption;
-    RefreshLabel();
-}
-
-void TDataEdit::SetUnitsString(const QString& pattern) {
-    unitsString_ = pattern;
-    RefreshLabel();
-}
-
-void TDataEdit::SetUnits(int units) {
-    units_ = std::clamp(units, 1, 3);
-    RefreshLabel();
-}
-
-void TDataEdit::SetEditLabel(QLabel* label) {
-    label_ = label;
-    if (label_) label_->setBuddy(this);
-    RefreshLabel();
-}
-
-QString TDataEdit::LabelText() const {
-    return fieldLabelText(caption_, unitsString_.isEmpty() ? QString()
-                                                           : fieldUnitsLabel(unitsString_, units_));
-}
-
-void TDataEdit::RefreshLabel() {
-    if (!label_) return;
-    label_->setText(LabelText());
-    label_->setEnabled(isEnabled());
 }
 
 bool TDataEdit::Validate() {
@@ -219,9 +187,8 @@ void TDataEdit::focusOutEvent(QFocusEvent* event) {
     if (leaving && !validating_ && isEnabled()) Validate();
 }
 
-void TDataEdit::changeEvent(QEvent* event) {
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && label_) label_->setEnabled(isEnabled());
+QString TDataEdit::UnitsLabel(const QString& pattern, int units) const {
+    return fieldUnitsLabel(pattern, units);
 }
 
 } // namespace korvel::app

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
-#include <QString>
+#include "app/table/widgets/labelled_field.h"
 
-#include <QLabel>
+#include <QLineEdit>
+#include <QString>
 
 // The numeric field of the dialogs. Every entry is an expression; leaving the field, pressing
 // Enter or an explicit Validate() checks it against the field's limits and integer rule and
@@ -12,7 +11,7 @@
 // current unit system.
 namespace korvel::app {
 
-class TDataEdit : public QLineEdit {
+class TDataEdit : public TLabelledField<QLineEdit> {
     Q_OBJECT
 
   public:
@@ -38,17 +37,6 @@ class TDataEdit : public QLineEdit {
     // Shows the value clamped to the limits, in the field's format.
     void SetNumber(double value);
 
-    const QString& Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
-    const QString& UnitsString() const { return unitsString_; }
-    void SetUnitsString(const QString& pattern);
-    int Units() const { return units_; }
-    void SetUnits(int units); // clamped to 1..3
-    // The label that shows caption and units; its access key moves the focus here.
-    QLabel* EditLabel() const { return label_; }
-    void SetEditLabel(QLabel* label);
-    QString LabelText() const;
-
     // Validate-on-exit: evaluates the entry, applies the integer rule and the limits (a value
     // beyond a limit becomes that limit) and reformats it; shows the message of a failure and
     // takes the focus back. Returns whether the entry was valid.
@@ -61,20 +49,15 @@ class TDataEdit : public QLineEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    QString UnitsLabel(const QString& pattern, int units) const override;
 
   private:
     bool Fail(const QString& message);
-    void RefreshLabel();
 
     bool integerOnly_ = false;
     bool hex_ = false;
     double maxVal_;
     double minVal_;
-    QString caption_;
-    QString unitsString_;
-    int units_ = 1;
-    QPointer<QLabel> label_;
     bool valid_ = false;
     bool validating_ = false;
 };
