@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 
 #include "cli/convert_command.h"
+#include "cli/export_command.h"
+#include "cli/plot_command.h"
 #include "cli/run_command.h"
 
 #include <algorithm>
@@ -35,6 +37,9 @@ const std::vector<Command>& commands() {
          runCommand},
         {"convert", "rewrite a data file of any program generation in the current layout",
          convertCommand},
+        {"plot", "draw a result graph of an analysed data file as a picture", plotCommand},
+        {"export", "write the result graphs of an analysed data file to a workbook (.xlsx)",
+         exportCommand},
     };
     return table;
 }

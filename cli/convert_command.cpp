@@ -6,9 +6,12 @@
 #include "app/model/data_file.h"
 #include "app/model/data_file_convert.h"
 #include "app/model/input_tables.h"
-#include "app/model/text_file.h"
 #include "app/table/user_error.h"
+#include "cli/engine_reading.h"
+#include "engine/common/file_replacement.h"
 #endif
+
+#include <string_view>
 
 namespace korvel::cli {
 namespace {
@@ -19,8 +22,10 @@ const char* convertHelp() {
            "Reads the data file OLD, of the current or an earlier program generation, and\n"
            "writes it as NEW in the current layout (.kv5d), exactly as the program saves it.\n"
            "A staged file converts all its stages; a short-term file with a long-term set\n"
-           "keeps both sets. NEW may name OLD itself; it is replaced only once the whole file\n"
-           "was written.\n"
+           "keeps both sets. NEW may name OLD itself: it is replaced only once the whole file\n"
+           "was written, read back and found to hold what was read. For a file of the current\n"
+           "layout, the engine must also read the same values from NEW as from OLD; the\n"
+           "engine's warnings about values it leaves unread in OLD are printed.\n"
            "\n"
            "Options:\n"
            "  -g, --generation N  the layout of OLD: 1 current (.kv5d), 2 Korvel 2013 (.kv4d),\n"
@@ -72,6 +77,45 @@ ConvertOptions parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+#ifdef KORVEL_WITH_APP
+QByteArray dataFileBytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+// Writes NEW whole and replaces it only once the file as written reads back as `lines` and,
+// for a file of the current layout, the engine reads from it what it reads from OLD. Returns
+// why NEW was not written (OLD and any earlier NEW then stay as they were); empty on success.
+std::string writeChecked(const std::string& oldFile, const std::string& newFile, int generation,
+                         const QStringList& lines, std::ostream& err) {
+    engine::FileReplacement file;
+    const QByteArray bytes = dataFileBytes(lines);
+    // A data file is synced before it replaces the old one.
+    if (!file.open(newFile) || !file.write(std::string_view(bytes.data(), bytes.size())) ||
+        !file.finish(true))
+        return "cannot write " + newFile + ": " + file.error() + "; nothing was replaced";
+    const QString written = QString::fromStdString(file.temporaryPath().string());
+    const QString readBack = app::ReadBackDifference(written, lines);
+    if (!readBack.isEmpty())
+        return newFile + " was not replaced: the converted file does not read back as written: " +
+               readBack.toStdString();
+    if (generation == 1) {
+        const EngineReading original = engineReading(oldFile);
+        const EngineReading converted = engineReading(file.temporaryPath());
+        for (const std::string& warning : original.warnings)
+            err << "korvel convert: " << oldFile << ": warning: " << warning << '\n';
+        const std::string difference = firstDifference(original, converted);
+        if (!difference.empty())
+            return newFile + " was not replaced: " + oldFile +
+                   " holds data the current layout cannot carry unchanged: " + difference;
+    }
+    if (!file.rename()) return "cannot write " + newFile + ": " + file.error();
+    return {};
+}
+#endif
+
 } // namespace
 
 int convertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -86,7 +130,6 @@ int convertCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
 #ifdef KORVEL_WITH_APP
     const QString oldPath = QString::fromLocal8Bit(o.files[0].c_str());
-    const QString newPath = QString::fromLocal8Bit(o.files[1].c_str());
     const int generation = o.generation ? o.generation : app::GenerationOfPath(oldPath);
     QStringList lines;
     try {
@@ -96,10 +139,9 @@ int convertCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "korvel convert: " << o.files[0] << ": " << e.message().toStdString() << '\n';
         return kExitFailed;
     }
-    try {
-        app::WriteTextLines(newPath, lines);
-    } catch (const app::UserError& e) {
-        err << "korvel convert: " << e.message().toStdString() << '\n';
+    const std::string problem = writeChecked(o.files[0], o.files[1], generation, lines, err);
+    if (!problem.empty()) {
+        err << "korvel convert: " << problem << '\n';
         return kExitFailed;
     }
     out << o.files[0] << " -> " << o.files[1] << '\n';

@@ -37,9 +37,17 @@ std::string outputsProblem(const std::string& file, const OutputFiles& out) {
     return {};
 }
 
+constexpr const char* kKeptOutputs = "the previous report, plot data and run notes are kept";
+
 void fillFromSummary(FileRun& run) {
     const engine::RunSummary& s = run.summary;
-    if (!s.notRun.empty()) {
+    if (s.cancelled) {
+        run.status = FileStatus::Interrupted;
+        run.message = std::string("interrupted; ") + kKeptOutputs;
+    } else if (!s.notWritten.empty()) {
+        run.status = FileStatus::NotWritten;
+        run.message = trimmed(s.notWritten);
+    } else if (!s.notRun.empty()) {
         run.status = FileStatus::NotAnalysed;
         run.message = trimmed(s.notRun);
     } else if (!s.errorStop.empty()) {
@@ -57,20 +65,34 @@ OutputFiles outputFilesFor(const fs::path& dataFile) {
     return {named.report, named.plot, named.notes};
 }
 
-std::vector<size_t> outputLanes(const std::vector<std::string>& files) {
-    std::map<fs::path, size_t> lanes;
-    std::vector<size_t> laneOf;
-    for (const std::string& file : files) {
+std::vector<std::string> outputCollisions(const std::vector<std::string>& files) {
+    std::map<fs::path, size_t> firstWith;
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < files.size(); ++i) {
         std::error_code ec;
-        fs::path key = fs::absolute(file, ec);
-        if (ec) key = file;
+        fs::path key = fs::absolute(files[i], ec);
+        if (ec) key = files[i];
         // The folder as the system resolves it (links, "..") and the name without extension.
         const fs::path folder = fs::weakly_canonical(key.parent_path(), ec);
         key = (ec ? key.parent_path().lexically_normal() : folder) /
               key.filename().replace_extension();
-        laneOf.push_back(lanes.emplace(key, lanes.size()).first->second);
+        const auto [it, first] = firstWith.emplace(key, i);
+        problems.push_back(first ? std::string()
+                                 : "its outputs would replace those of " + files[it->second] +
+                                       " (the same names: " +
+                                       fs::path(files[i]).replace_extension(".kv5o").string() +
+                                       ", .kv5p, .kv5r)");
     }
-    return laneOf;
+    return problems;
+}
+
+FileRun interruptedFile(const std::string& file) {
+    FileRun run;
+    run.file = file;
+    run.outputs = outputFilesFor(file);
+    run.status = FileStatus::Interrupted;
+    run.message = std::string("not analysed: the batch was stopped; ") + kKeptOutputs;
+    return run;
 }
 
 std::string dataFileProblem(const fs::path& dataFile) {
@@ -85,7 +107,8 @@ std::string dataFileProblem(const fs::path& dataFile) {
     return {};
 }
 
-FileRun analyseFile(const std::string& file, const std::string& version) {
+FileRun analyseFile(const std::string& file, const std::string& version,
+                    const std::atomic<bool>* cancel) {
     FileRun run;
     run.file = file;
     try {
@@ -109,6 +132,7 @@ FileRun analyseFile(const std::string& file, const std::string& version) {
         request.workDir = scratch.path();
         request.diagnostics = &diagnostics;
         request.summary = &run.summary;
+        request.cancel = cancel;
         engine::runAnalysis(request);
         fillFromSummary(run);
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "engine/common/run_summary.h"
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ OutputFiles outputFilesFor(const std::filesystem::path& dataFile);
 enum class FileStatus {
     Completed,   // every problem ran to the end of the data
     ErrorStop,   // the report ends at an error stop
-    NotAnalysed, // the file could not be read or its outputs not written
+    NotAnalysed, // the file could not be read or its outputs not created
+    NotWritten,  // analysed, but an output could not be written: the old outputs are kept
+    Interrupted, // the batch was stopped before this file was done: the old outputs are kept
 };
 
 // The outcome of one data file.
@@ -34,12 +37,18 @@ struct FileRun {
 };
 
 // Analyses one data file in a fresh temporary working folder (removed afterwards) and writes
-// its outputs beside it. Never throws.
-FileRun analyseFile(const std::string& file, const std::string& version);
+// its outputs beside it. When `cancel` turns true the run ends without replacing any output.
+// Never throws.
+FileRun analyseFile(const std::string& file, const std::string& version,
+                    const std::atomic<bool>* cancel = nullptr);
 
-// A lane number per file: files whose outputs land on the same names ("a.kv5d" twice,
-// "./a.kv5d" and "a.kv5d", "a.kv5d" and "a") share one, so their runs never write at once.
-std::vector<size_t> outputLanes(const std::vector<std::string>& files);
+// The file of the batch that was not begun because the batch was stopped.
+FileRun interruptedFile(const std::string& file);
+
+// Per file of a batch, why it must not run: its outputs land on the names of an earlier
+// file's ("a.kv5d" twice, "./a.kv5d" and "a.kv5d", "a.kv5d" and "a"), naming both; empty for
+// a file whose outputs are its own.
+std::vector<std::string> outputCollisions(const std::vector<std::string>& files);
 
 // Why a path cannot serve as a data file (missing, a folder, unreadable), naming it; empty
 // when it can be read.

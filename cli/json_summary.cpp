@@ -31,6 +31,10 @@ const char* statusName(FileStatus status) {
         return "completed";
     case FileStatus::ErrorStop:
         return "error-stop";
+    case FileStatus::NotWritten:
+        return "not-written";
+    case FileStatus::Interrupted:
+        return "interrupted";
     case FileStatus::NotAnalysed:
         break;
     }
@@ -126,6 +130,10 @@ void JsonSummaryWriter::file(const FileRun& run) {
     out_ << "      \"report\": " << jsonString(run.outputs.report.string()) << ",\n";
     out_ << "      \"plot\": " << jsonString(run.outputs.plot.string()) << ",\n";
     out_ << "      \"notes\": " << jsonString(run.outputs.notes.string()) << ",\n";
+    out_ << "      \"inputWarnings\": [";
+    for (size_t k = 0; k < run.summary.inputWarnings.size(); ++k)
+        out_ << (k ? ", " : "") << jsonString(run.summary.inputWarnings[k]);
+    out_ << "],\n";
     out_ << "      \"problems\": [";
     for (size_t k = 0; k < run.summary.problems.size(); ++k) {
         out_ << (k ? ",\n" : "\n");

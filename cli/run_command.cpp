@@ -6,9 +6,15 @@
 #include "cli/ordered_jobs.h"
 #include "cli/run_options.h"
 #include "cli/run_summary.h"
+#include "cli/scratch_folder.h"
+#include "cli/stop_request.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace korvel::cli {
@@ -19,6 +25,48 @@ namespace fs = std::filesystem;
 unsigned defaultJobs() {
     const unsigned cores = std::thread::hardware_concurrency();
     return cores == 0 ? 1 : cores;
+}
+
+FileRun refusedFile(const std::string& file, const std::string& reason) {
+    FileRun run;
+    run.file = file;
+    run.outputs = outputFilesFor(file);
+    run.message = reason;
+    return run;
+}
+
+// The one file of a batch, unless the batch is stopping or its outputs are another's.
+FileRun runOne(const std::string& file, const std::string& collision) {
+    if (!collision.empty()) return refusedFile(file, collision);
+    if (stopRequested().load()) return interruptedFile(file);
+    return analyseFile(file, version(), &stopRequested());
+}
+
+// A standard output that takes nothing more ends the batch: a closed pipe as the signal would
+// have (quietly), any other failure with a message.
+void outputFailed(std::ostream& err, int errorNumber) {
+    if (errorNumber == EPIPE) {
+        requestStop(SIGPIPE);
+        return;
+    }
+    err << "korvel run: cannot write the standard output: "
+        << std::generic_category().message(errorNumber) << "; the batch stops\n";
+    requestStop(0);
+}
+
+const char* signalName(int signal) {
+    switch (signal) {
+    case SIGINT:
+        return "SIGINT";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    case SIGPIPE:
+        return "SIGPIPE";
+    default:
+        return "a signal";
+    }
 }
 
 } // namespace
@@ -35,29 +83,50 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitOk;
     }
 
+    removeAbandonedScratchFolders();
     std::optional<JsonSummaryWriter> json;
     if (o.mode == OutputMode::Json) {
         json.emplace(out);
         json->begin(version());
     }
     int status = kExitOk;
+    bool outputOpen = true;
+    size_t notBegun = 0;
+    const std::vector<std::string> collisions = outputCollisions(o.files);
     std::vector<FileRun> runs(o.files.size());
     runOrdered(
-        outputLanes(o.files), o.jobs == 0 ? defaultJobs() : o.jobs,
-        [&](size_t i) { runs[i] = analyseFile(o.files[i], version()); },
+        o.files.size(), o.jobs == 0 ? defaultJobs() : o.jobs,
+        [&](size_t i) { runs[i] = runOne(o.files[i], collisions[i]); },
         [&](size_t i) {
             const FileRun& run = runs[i];
             if (run.status != FileStatus::Completed) status = kExitFailed;
-            if (o.mode == OutputMode::Text) {
+            const bool begun = run.status != FileStatus::Interrupted || run.summary.cancelled;
+            if (!begun) ++notBegun;
+            if (outputOpen && o.mode == OutputMode::Text && begun) {
                 writeTextSummary(out, run);
-                out.flush();
-            } else if (json) {
+            } else if (outputOpen && json) {
                 json->file(run);
             }
-            if (o.mode != OutputMode::Quiet) writeFailureLine(err, run);
+            // A closed pipe ends the batch quietly, as SIGPIPE would.
+            const bool quietly = stopSignal() == SIGPIPE && run.status == FileStatus::Interrupted;
+            if (o.mode != OutputMode::Quiet && begun && !quietly) writeFailureLine(err, run);
+            if (outputOpen && o.mode != OutputMode::Quiet) {
+                errno = 0;
+                out.flush();
+                if (!out) {
+                    outputOpen = false;
+                    outputFailed(err, errno);
+                }
+            }
             runs[i] = FileRun{}; // a long list need not hold every summary at once
         });
-    if (json) json->end(status);
+    const int signal = stopSignal();
+    if (signal != 0) status = 128 + signal;
+    if (json && outputOpen) json->end(status);
+    if (o.mode != OutputMode::Quiet && signal != 0 && signal != SIGPIPE)
+        err << "korvel run: stopped by " << signalName(signal) << "; " << notBegun
+            << (notBegun == 1 ? " file was" : " files were")
+            << " not begun; the files in progress keep their previous outputs\n";
     return status;
 }
 

@@ -26,8 +26,10 @@ const char* runHelp() {
            "Analyses each data file (.kv5d) with the engine and writes, beside it, the report\n"
            "(.kv5o), the plot data (.kv5p) and the run notes (.kv5r), named as the program\n"
            "names them: the data file's name with its extension replaced. Existing files of\n"
-           "those names are overwritten. Each run works in its own temporary folder, which is\n"
-           "removed afterwards.\n"
+           "those names are replaced only once all three new ones are complete, the report\n"
+           "last; a symbolic link there is replaced, not followed. A file whose outputs would\n"
+           "take the names of an earlier file's is not analysed. Each run works in its own\n"
+           "temporary folder, which is removed afterwards.\n"
            "\n"
            "For every analysis problem (a stage, the short-term or long-term set, or the single\n"
            "analysis) it prints the title, the iterations, whether the solution converged or\n"
@@ -43,8 +45,13 @@ const char* runHelp() {
            "  --            treat every later argument as a file name\n"
            "\n"
            "Exit status: 0 when every file ran without an error stop; 1 when a file could not\n"
-           "be read, its outputs could not be written or its run ended at an error stop (the\n"
-           "error-stop line of the report is printed with the file name); 2 for a usage error.\n";
+           "be read, its outputs could not be written (its previous outputs are then kept) or\n"
+           "its run ended at an error stop (the error-stop line of the report is printed with\n"
+           "the file name); 2 for a usage error.\n"
+           "\n"
+           "SIGINT, SIGTERM, SIGHUP or a closed standard output stop the batch: the files in\n"
+           "progress keep their previous outputs, later files are not begun, and korvel then\n"
+           "ends by that signal.\n";
 }
 
 ParsedRunOptions parseRunOptions(const std::vector<std::string>& args) {

@@ -79,13 +79,19 @@ std::string problemLabel(const ProblemSummary& p) {
 
 void writeTextSummary(std::ostream& out, const FileRun& run) {
     out << printable(run.file) << '\n';
-    if (run.status == FileStatus::NotAnalysed) {
-        out << "  not analysed: " << printable(run.message) << "\n\n";
+    const char* failure = run.status == FileStatus::NotAnalysed   ? "not analysed: "
+                          : run.status == FileStatus::NotWritten  ? "not written: "
+                          : run.status == FileStatus::Interrupted ? ""
+                                                                  : nullptr;
+    if (failure) {
+        out << "  " << failure << printable(run.message) << "\n\n";
         return;
     }
     out << "  report " << printable(run.outputs.report.string()) << ", plot data "
         << printable(run.outputs.plot.string()) << ", run notes "
         << printable(run.outputs.notes.string()) << '\n';
+    for (const std::string& warning : run.summary.inputWarnings)
+        out << "  warning: " << printable(warning) << '\n';
     for (const auto& p : run.summary.problems)
         writeProblem(out, p);
     if (run.status == FileStatus::ErrorStop)

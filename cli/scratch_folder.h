@@ -6,7 +6,8 @@
 namespace korvel::cli {
 
 // A fresh private folder under the system's temporary folder for the scratch files of one run,
-// removed with its content when the object goes.
+// removed with its content when the object goes. Its name, "korvel-run-<process id>-XXXXXX",
+// tells which process it belongs to.
 class ScratchFolder {
   public:
     ScratchFolder();
@@ -22,5 +23,9 @@ class ScratchFolder {
     std::filesystem::path path_;
     std::string error_;
 };
+
+// Removes the scratch folders of runs that were killed outright: folders of this user under
+// the temporary folder whose process no longer exists.
+void removeAbandonedScratchFolders();
 
 } // namespace korvel::cli

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
-  libxlsxwriter-dev libgl-dev libgl1-mesa-dri
+  libxlsxwriter-dev zlib1g-dev libgl-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth locales fonts-liberation xdotool imagemagick
 )

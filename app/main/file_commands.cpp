@@ -93,7 +93,7 @@ void TMainForm::OpenFile(const QString& path, int generation, bool interactive) 
     if (saveNeedsName_) model_.SetModified();
     DropResults();
     const QString plot = RunFilesOf(file).plot;
-    if (QFile::exists(plot)) resultsLoaded_ = ReadResults(plot);
+    if (QFile::exists(plot)) resultsLoaded_ = ReadResults(plot, false);
     if (interactive) AddRecent(file);
     if (!read.Complete()) prompts_->Inform(read.error);
     if (interactive)

@@ -125,12 +125,10 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    // Nothing of this window may answer a child window that goes while it is torn down.
+    // Child windows refer to the tables and the model: they go first, including windows closed
+    // but not yet deleted, and without telling this half-destroyed window that they went.
     disconnect(children_, nullptr, this, nullptr);
-    // Child windows refer to the tables and the model: they go first, also those closed but
-    // not yet deleted (the area no longer lists them).
-    for (QMdiSubWindow* sub :
-         area_->viewport()->findChildren<QMdiSubWindow*>(Qt::FindDirectChildrenOnly))
+    for (QMdiSubWindow* sub : area_->findChildren<QMdiSubWindow*>())
         delete sub;
     for (TGridTable* table : tables_->AllTables())
         table->HideWindow();

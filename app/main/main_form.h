@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/graphs/graph_sets.h"
 #include "app/main/child_windows.h"
 #include "app/main/engine_run.h"
 #include "app/main/program_settings.h"
@@ -23,6 +24,7 @@ class QToolBar;
 
 namespace korvel::app {
 
+class TDlgExport;
 class TUpdateCheck;
 
 // The program's frame window: menus, tool bar, the child windows inside its client area, the
@@ -77,6 +79,13 @@ class TMainForm : public QMainWindow {
     void SetTextEditor(const QString& editor);
 
     bool ResultsLoaded() const { return resultsLoaded_; }
+    // The result graphs, filled by every read of a plot data file.
+    TGraphSets& Graphs() { return graphs_; }
+    // The largest earth-pressure row count of the last plot data file read.
+    int MaxPressureRows() const { return maxPressureRows_; }
+    // The "Export to Excel" dialog on the graphs, with its list as the Graphics menu enables it;
+    // the command shows it modally.
+    std::unique_ptr<TDlgExport> MakeExportDialog();
 
     // Brings every menu item and tool button up to its enabling, visibility and check rules,
     // the caption and the status bar up to the model.
@@ -140,10 +149,12 @@ class TMainForm : public QMainWindow {
     bool SaveAsTo(const QString& path);
     void AddRecent(const QString& path);
 
-    // Results: reads the plot data file into the graph sets; false when it cannot be read.
-    bool ReadResults(const QString& plotPath);
+    // Results: reads the plot data file into the graph sets; false when it cannot be read
+    // (told to the user when `showErrors`).
+    bool ReadResults(const QString& plotPath, bool showErrors);
     void DropResults();
     bool GraphHasData(int graph) const;
+    void ShowGraph(int graph);
 
     // Help.
     void OpenDocument(const QString& relativePath);
@@ -162,6 +173,8 @@ class TMainForm : public QMainWindow {
     std::unique_ptr<TActions> actions_;
     TUpdateCheck* updateCheck_ = nullptr;
     bool resultsLoaded_ = false;
+    TGraphSets graphs_;
+    int maxPressureRows_ = 0;
     // The model was read from its file only in part: saving it under the same name would
     // replace the complete file, so its next save asks for a name.
     bool saveNeedsName_ = false;

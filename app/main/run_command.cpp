@@ -26,7 +26,7 @@ void TMainForm::RunAnalysis() {
         return;
     if (outcome.result == TRunResult::Completed && QFile::exists(files.plot)) {
         DropResults();
-        resultsLoaded_ = ReadResults(files.plot);
+        resultsLoaded_ = ReadResults(files.plot, true);
         emit resultsChanged();
     }
     RefreshControls();

@@ -97,14 +97,14 @@ TReadResult OpenDataFile(TProgramData& model, const QString& path, int generatio
     return result;
 }
 
-TReadResult ReadStageLines(TProgramData& model, const QStringList& lines) {
+TReadResult ReadStageLines(TProgramData& model, const QStringList& lines, int firstLineNumber) {
     EmptyAllTables(model);
     const TFileLayout layout =
         TFileLayout::ForVersionFlags(model.HasSurchargeTable, model.HasTiebackCount);
     TDataSetRecords records;
     TReadResult result;
     try {
-        auto reader = TWordReader::FromText(lines.join(QLatin1Char('\n')));
+        auto reader = TWordReader::FromText(lines.join(QLatin1Char('\n')), firstLineNumber);
         ReadDataSet(reader, layout, records);
     } catch (const EInOutError& e) {
         result.error = e.message();

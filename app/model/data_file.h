@@ -43,7 +43,9 @@ TReadResult OpenDataFile(TProgramData& model, const QString& path, int generatio
 // Loads one stage data set into the current model, its tables emptied first. The layout
 // follows the model's version flags.
 TReadResult ReadStageFile(TProgramData& model, const QString& path);
-TReadResult ReadStageLines(TProgramData& model, const QStringList& lines);
+// The same for the lines of a stage; firstLineNumber: the number of its first line in its file,
+// which messages name.
+TReadResult ReadStageLines(TProgramData& model, const QStringList& lines, int firstLineNumber = 1);
 
 // ".st1" to ".st5" beside the data file.
 QString StagePath(const QString& dataPath, int stage);

@@ -17,4 +17,8 @@ QStringList ConvertedDataFileLines(TInputTables& tables, const QString& path, in
 // Converts `oldPath` and writes `newPath` (which may be the same file).
 void ConvertDataFile(const QString& oldPath, const QString& newPath, int generation);
 
+// Reads a file written from `lines` back, as text and as a data file of the current layout,
+// and tells the first place where it does not give `lines` again; empty when it does.
+QString ReadBackDifference(const QString& writtenPath, const QStringList& lines);
+
 } // namespace korvel::app

@@ -26,7 +26,14 @@ void ReadHeader(TWordReader& reader, const TFileLayout& layout, TDataSetRecords&
     r.earthPressureCode = reader.ReadInteger();
     r.pyCurveCode = reader.ReadInteger();
     r.curveRows = reader.ReadInteger();
-    if (layout.stageCount) r.stageCount = reader.ReadInteger();
+    if (layout.stageCount) {
+        r.stageCount = reader.ReadInteger();
+        // A model holds at most five stages: reading fewer would drop the others silently.
+        if (r.stageCount < 0 || r.stageCount > 5)
+            reader.Fail(
+                QStringLiteral("The number of stages must be 1 to 5, but the file gives %1.")
+                    .arg(r.stageCount));
+    }
     if (layout.surchargeTable) r.momentEIRows = reader.ReadInteger();
     if (layout.tiebackCount) r.tiebackRows = reader.ReadInteger();
 }

@@ -67,17 +67,23 @@ void ApplyConfiguration(TProgramData& m, const TDataSetRecords& r) {
     m.StripWidth = c2[5];
 }
 
-// Older files carry one surcharge of each type in the configuration record; the surcharge
-// table takes them over. Its distances are entered in mm in SI.
+// Older files carry one surcharge of each type in the configuration record, which the
+// analysis does not read; the surcharge table takes them over, after any rows of its own, so
+// that no load is lost: also one right at the wall (distance 0). Distances are entered in mm
+// in SI.
 void ApplyLegacySurcharge(TProgramData& m) {
-    if (!(m.SurchargeDistance > 0)) return;
+    const double magnitudes[3] = {m.PointSurcharge, m.LineSurcharge, m.StripSurcharge};
+    const bool anyLoad = std::any_of(std::begin(magnitudes), std::end(magnitudes),
+                                     [](double v) { return v != 0.0; });
+    if (!(m.SurchargeDistance > 0) && !anyLoad) return;
     const double toTable = m.UnitSystem == 2 ? 1000.0 : 1.0;
     auto& table = m.Tables().SurchargeTable();
-    table.SetRowCount(3);
-    const double magnitudes[3] = {m.PointSurcharge, m.LineSurcharge, m.StripSurcharge};
-    for (int row = 0; row < 3; ++row) {
-        table.Column(0).SetInteger(row, row + 1);
-        table.Column(1).SetFloat(row, magnitudes[row]);
+    const int first = m.ApplySurcharge ? table.RowCount() : 0;
+    table.SetRowCount(first + 3);
+    for (int k = 0; k < 3; ++k) {
+        const int row = first + k;
+        table.Column(0).SetInteger(row, k + 1);
+        table.Column(1).SetFloat(row, magnitudes[k]);
         table.Column(2).SetFloat(row, m.SurchargeDistance * toTable);
         table.Column(3).SetFloat(row, m.StripWidth * toTable);
     }
@@ -158,14 +164,12 @@ void ApplyDataSet(TProgramData& m, const TDataSetRecords& r, const TFileLayout& 
     }
     if (Reached(r, TRecord::Configuration) && r.HasSiteRecords()) {
         ApplyConfiguration(m, r);
-        if (layout.surchargeTable) {
-            if (Reached(r, TRecord::Surcharges)) {
-                FillTable(t.SurchargeTable(), r.surchargeRows, r.surcharges, kSurchargeMap);
-                m.ApplySurcharge = r.surchargeRows > 0;
-            }
-        } else {
-            ApplyLegacySurcharge(m);
+        if (layout.surchargeTable && Reached(r, TRecord::Surcharges)) {
+            FillTable(t.SurchargeTable(), r.surchargeRows, r.surcharges, kSurchargeMap);
+            m.ApplySurcharge = r.surchargeRows > 0;
         }
+        // Every earlier generation: the current layout has no tieback count before them.
+        if (!layout.tiebackCount) ApplyLegacySurcharge(m);
         if (Reached(r, TRecord::SoilLayers)) FillLayers(m, t.NewSoil(), r, false);
     }
     if (Reached(r, TRecord::Curves)) {

@@ -7,14 +7,6 @@
 
 namespace korvel::app {
 
-QStringList SplitTextLines(const QString& text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    return lines;
-}
-
 QStringList ReadTextLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -30,7 +22,10 @@ void WriteTextLines(const QString& path, const QStringList& lines) {
     for (const QString& line : lines)
         bytes += line.toLatin1() + "\r\n";
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // The explicit flush: commit() alone can miss a failure of the buffered tail (a full disk)
+    // and rename a truncated file over the old one.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit())
         throw EInOutError(
             QStringLiteral("Cannot write file %1:\n%2").arg(path, file.errorString()));
 }

@@ -3,16 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-// Data files as lines of Latin-1 text: read with CR LF or LF line ends, written with CR LF
-// through a temporary file that replaces the target only when everything was written, so a
-// failed save never leaves a truncated file.
+// Data files as lines of Latin-1 text: read with CR LF, LF or CR line ends (SplitTextLines),
+// written with CR LF through a temporary file that replaces the target only when everything
+// was written, so a failed save never leaves a truncated file.
 namespace korvel::app {
 
 // Throws EInOutError when the file cannot be read.
 QStringList ReadTextLines(const QString& path);
 // Throws EInOutError ("Cannot write file ...") when the file cannot be written.
 void WriteTextLines(const QString& path, const QStringList& lines);
-// The lines of a text (its final line end opens no further line).
-QStringList SplitTextLines(const QString& text);
 
 } // namespace korvel::app

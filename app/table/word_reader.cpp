@@ -19,20 +19,6 @@ bool IsSpaceOrControl(QChar c) {
     return c.unicode() <= ' ';
 }
 
-QString TrimLeft(const QString& s) {
-    qsizetype i = 0;
-    while (i < s.size() && IsSpaceOrControl(s[i]))
-        ++i;
-    return s.mid(i);
-}
-
-QString Trim(const QString& s) {
-    qsizetype end = s.size();
-    while (end > 0 && IsSpaceOrControl(s[end - 1]))
-        --end;
-    return TrimLeft(s.left(end));
-}
-
 // A real number in "." notation filling the whole word; empty when the word is anything else
 // (including the non-finite forms that from_chars would accept).
 std::optional<double> ParseReal(const QString& word) {
@@ -51,14 +37,22 @@ std::optional<double> ParseReal(const QString& word) {
 } // namespace
 
 QStringList SplitWords(const QString& line) {
+    // One pass over the line: a line of many words costs no more than their length.
     QStringList words;
-    QString rest = Trim(line);
-    while (!rest.isEmpty()) {
-        qsizetype cut = 0;
-        while (cut < rest.size() && rest[cut] != ' ' && rest[cut] != '\t')
+    qsizetype end = line.size();
+    while (end > 0 && IsSpaceOrControl(line[end - 1]))
+        --end;
+    qsizetype at = 0;
+    while (at < end && IsSpaceOrControl(line[at]))
+        ++at;
+    while (at < end) {
+        qsizetype cut = at;
+        while (cut < end && line[cut] != ' ' && line[cut] != '\t')
             ++cut;
-        words.append(rest.left(cut));
-        rest = TrimLeft(rest.mid(cut));
+        words.append(line.mid(at, cut - at));
+        at = cut;
+        while (at < end && IsSpaceOrControl(line[at]))
+            ++at;
     }
     return words;
 }
@@ -75,20 +69,20 @@ TWordReader::TWordReader(const QString& fileName) {
     Load(QString::fromLatin1(bytes));
 }
 
-TWordReader TWordReader::FromText(const QString& text) {
+TWordReader TWordReader::FromText(const QString& text, int firstLineNumber) {
     TWordReader reader;
+    reader.firstLine_ = firstLineNumber;
     reader.Load(text);
     return reader;
 }
 
 void TWordReader::Load(const QString& text) {
-    QStringList raw = text.split(QLatin1Char('\n'));
-    // A final line end does not open another line; an empty text still gives one line.
-    if (raw.size() > 1 && raw.last().isEmpty()) raw.removeLast();
-    for (QString& line : raw) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    const QStringList raw = SplitTextLines(text);
+    lines_.reserve(raw.size());
+    for (const QString& line : raw)
         lines_.append(Line{line, SplitWords(line)});
-    }
+    // An empty text still gives one line.
+    if (lines_.isEmpty()) lines_.append(Line{});
 }
 
 int TWordReader::WordCount() const {
@@ -137,9 +131,25 @@ double TWordReader::ReadReal() {
 
 void TWordReader::Fail(const QString& reason) const {
     throw EInOutError(QStringLiteral("Error on Line %1 Item %2\n%3")
-                          .arg(lastLine_ + 1)
+                          .arg(lastLine_ + firstLine_)
                           .arg(lastWord_ + 1)
                           .arg(reason));
+}
+
+QStringList SplitTextLines(const QString& text) {
+    // LF, CR LF and a lone CR each end a line; a final line end opens no further line.
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype k = 0; k < size; ++k) {
+        const QChar c = text[k];
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) continue;
+        lines.append(text.mid(start, k - start));
+        if (c == QLatin1Char('\r') && k + 1 < size && text[k + 1] == QLatin1Char('\n')) ++k;
+        start = k + 1;
+    }
+    if (start < size) lines.append(text.mid(start));
+    return lines;
 }
 
 } // namespace korvel::app

@@ -23,8 +23,9 @@ class TWordReader {
     // Reads every line of the file (Latin-1, CR LF or LF). Throws EInOutError when the file
     // cannot be opened.
     explicit TWordReader(const QString& fileName);
-    // The same for text already in memory.
-    static TWordReader FromText(const QString& text);
+    // The same for text already in memory whose first line is line `firstLineNumber` of its
+    // file (a stage of a staged data file), so that messages name the line of the file.
+    static TWordReader FromText(const QString& text, int firstLineNumber = 1);
 
     // True when the position has moved past the last line.
     bool AtEnd() const { return line_ >= lines_.size(); }
@@ -45,7 +46,9 @@ class TWordReader {
     // True when words of the current line were taken already.
     bool InsideLine() const { return !AtEnd() && word_ > 0; }
     // 1-based line number of the current position (for messages of callers).
-    int LineNumber() const { return static_cast<int>(line_) + 1; }
+    int LineNumber() const { return static_cast<int>(line_) + firstLine_; }
+    // Fails with "Error on Line <n> Item <m>" and the reason, for the word last handed out.
+    [[noreturn]] void Fail(const QString& reason) const;
 
     static const QString IncompleteMessage;
 
@@ -56,7 +59,6 @@ class TWordReader {
     };
     TWordReader() = default;
     void Load(const QString& text);
-    [[noreturn]] void Fail(const QString& reason) const;
 
     QVector<Line> lines_;
     qsizetype line_ = 0;
@@ -64,9 +66,13 @@ class TWordReader {
     // Position of the word last handed out, for messages.
     qsizetype lastLine_ = 0;
     qsizetype lastWord_ = 0;
+    int firstLine_ = 1; // number of the first line in its file
 };
 
 // The words of one line: trimmed of blanks and control characters, cut at blanks and TABs.
 QStringList SplitWords(const QString& line);
+// The lines of a text: LF, CR LF and a lone CR each end a line; a final line end opens no
+// further line.
+QStringList SplitTextLines(const QString& text);
 
 } // namespace korvel::app

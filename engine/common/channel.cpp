@@ -13,32 +13,54 @@ constexpr size_t kBlockSize = 1 << 16;
 } // namespace
 
 bool OutputChannel::openFile(const std::filesystem::path& path) {
-    close();
+    discard();
     text_.clear();
-    auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-    if (!*file) return false;
-    file_ = std::move(file);
+    toFile_ = true;
+    if (!file_.open(path)) return false;
     text_.reserve(kBlockSize + 256);
+    opened_ = true;
     open_ = true;
     return true;
 }
 
 void OutputChannel::openMemory() {
-    close();
+    discard();
     text_.clear();
+    toFile_ = false;
     open_ = true;
 }
 
 void OutputChannel::flush() {
-    if (!file_ || text_.empty()) return;
-    file_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    if (!toFile_ || text_.empty()) return;
+    file_.write(text_);
     text_.clear();
 }
 
-void OutputChannel::close() {
-    flush();
+bool OutputChannel::finish() {
     open_ = false;
-    file_.reset();
+    if (!toFile_ || !opened_) return true;
+    flush();
+    return file_.finish(false);
+}
+
+bool OutputChannel::replaceFile() {
+    return !toFile_ || !opened_ || file_.rename();
+}
+
+bool OutputChannel::close() {
+    if (!toFile_) {
+        open_ = false;
+        return true;
+    }
+    return finish() && replaceFile();
+}
+
+void OutputChannel::discard() {
+    open_ = false;
+    opened_ = false;
+    if (!toFile_) return;
+    text_.clear();
+    file_.discard();
 }
 
 void OutputChannel::line(std::string_view text) {
@@ -47,7 +69,11 @@ void OutputChannel::line(std::string_view text) {
     text_.resize(at + text.size() + 1);
     if (!text.empty()) std::memcpy(text_.data() + at, text.data(), text.size());
     text_.back() = '\n';
-    if (file_ && text_.size() >= kBlockSize) flush();
+    if (toFile_ && text_.size() >= kBlockSize) {
+        flush();
+        // A file that could not take a block takes nothing more.
+        if (file_.failed()) open_ = false;
+    }
 }
 
 void OutputChannel::line(const Line& l) {

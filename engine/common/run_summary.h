@@ -50,6 +50,12 @@ struct RunSummary {
     std::vector<ProblemSummary> problems; // every problem solved, in order
     std::string errorStop; // the report's error-stop line; empty when the run had none
     std::string notRun;    // why the run ended without analysis and report; empty otherwise
+    // Why the new outputs were not written (the file and the system's reason); the old ones
+    // stay as they were. Empty when they were written.
+    std::string notWritten;
+    bool cancelled = false; // the run was cancelled; the old outputs stay as they were
+    // The report's warnings about the input data file (values left unread), in order.
+    std::vector<std::string> inputWarnings;
 };
 
 } // namespace korvel::engine

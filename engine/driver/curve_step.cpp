@@ -6,19 +6,22 @@
 #include "engine/driver/run_context.h"
 #include "engine/driver/station_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvel::engine {
 namespace {
 
 // The curve count checked before anything is stored: over 400 is the storage error stop, and
-// so is more than the curve table holds.
-void checkCurveCount(int count) {
-    if (count > kMaxCurvesChecked || count > kMaxCurves) stopTooMuchData();
+// so is more than the curve table holds. The count stands in the problem header.
+void checkCurveCount(const RunContext& run, int count, const char* what) {
+    if (count > kMaxCurvesChecked || count > kMaxCurves)
+        run.input.tooMuchData(run.headerLine, what, count, std::min(kMaxCurvesChecked, kMaxCurves));
 }
 
 int checkedPointCount(InputReader& in, int points, const std::string& what) {
-    if (points > kMaxCurvePoints) stopTooMuchData();
+    if (points > kMaxCurvePoints)
+        in.tooMuchData(in.line(), "THE NUMBER OF POINTS OF " + what, points, kMaxCurvePoints);
     if (points < 2)
         in.fail("THE NUMBER OF POINTS OF " + what + " MUST BE AT LEAST 2, FOUND " +
                 std::to_string(points));
@@ -28,7 +31,7 @@ int checkedPointCount(InputReader& in, int points, const std::string& what) {
 // The user curves of the input file, echoed as read.
 void readUserCurves(RunContext& run, Problem& p, bool combined) {
     InputReader& in = run.input;
-    checkCurveCount(p.header.userCurves);
+    checkCurveCount(run, p.header.userCurves, "THE NUMBER OF USER-SPECIFIED P-Y CURVES");
     writeUserCurvesBox(run.report);
     int previousFlag = 0;
     for (int k = 1; k <= p.header.userCurves; ++k) {
@@ -137,7 +140,8 @@ void readCurveFile(RunContext& run, Problem& p) {
     in.beginGroup();
     const int count = in.readInt("NUMBER OF CURVES");
     if (count < 0) in.fail("THE NUMBER OF CURVES MUST NOT BE NEGATIVE");
-    checkCurveCount(count);
+    checkCurveCount(run, count,
+                    "THE NUMBER OF P-Y CURVES (USER-SPECIFIED AND GENERATED FOR THE SOIL LAYERS)");
     if (count < users)
         in.fail("THE FILE HOLDS FEWER CURVES THAN THE " + std::to_string(users) +
                 " USER-SPECIFIED CURVES");

@@ -6,6 +6,7 @@
 #include "engine/driver/pressure_loads.h"
 #include "engine/driver/run_context.h"
 #include "engine/driver/site_records.h"
+#include "engine/driver/wall_records.h"
 
 #include <climits>
 
@@ -82,16 +83,20 @@ double runEarthPressureStep(RunContext& run, Problem& p) {
 
     double sigmaExc = 0;
     if (kep >= 2) {
-        sigmaExc = run.parts.earthPressure(p, run.outputs).sigmaExc;
+        const EarthPressureResult generated = run.parts.earthPressure(p, run.outputs);
+        sigmaExc = generated.sigmaExc;
         p.pressure = readGeneratedProfile(run.outputs.workDir / "BMWALL.001",
                                           p.site.widthForPressure, p.control.h);
         const auto shown = shownProfileRows(p.pressure.size(), p.header.unitsCode);
         writePressureHeading(run.report, run.labels);
         for (size_t k : shown)
             writePressureRow(run.report, p.pressure[k].depth, p.pressure[k].total / p.control.h);
+        writeLoadsBelowExcavationNote(run.report);
         writePlotRows(run, p, shown);
         addProfileLoads(p.Q, p.pressure, p.control.freeHeight, p.control.h,
                         p.control.increments + 3);
+        addLoadsBelowExcavation(p.Q, generated.loadsBelowExcavation, p.control.freeHeight,
+                                p.control.h, p.control.increments, p.site.widthForPressure);
     } else if (kep == 1) {
         completeUserTable(run, p);
         std::vector<size_t> all(p.pressure.size());
@@ -102,7 +107,7 @@ double runEarthPressureStep(RunContext& run, Problem& p) {
         addProfileLoads(p.Q, p.pressure, lastDepth, p.control.h, p.control.increments + 3);
     }
 
-    if (hasDataBeyondEnd(p)) throw ErrorStop(kNonZeroBeyondEnd);
+    if (hasDataBeyondEnd(p)) throw ErrorStop(kNonZeroBeyondEnd, 0, dataBeyondEndDetail(run, p));
     return sigmaExc;
 }
 

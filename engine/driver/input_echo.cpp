@@ -127,6 +127,13 @@ void writePressureRow(OutputChannel& out, double depth, double value) {
     out.line(Line().x(6).e(depth, 10, 3).x(10).e(value, 10, 3));
 }
 
+void writeLoadsBelowExcavationNote(OutputChannel& out) {
+    out.blank();
+    out.line("      BELOW THE EXCAVATION LEVEL THE NET WATER PRESSURE AND THE POINT, LINE AND");
+    out.line("      STRIP SURCHARGE PRESSURES ACT AS LOADS; THE EFFECTIVE ACTIVE PRESSURE ACTS");
+    out.line("      THROUGH THE P-Y CURVES.");
+}
+
 void writeUserCurvesBox(OutputChannel& out) {
     out.blank(2);
     writeBox(out, "     INPUTTED  SOIL RESISTANCE (P-Y) CURVES");

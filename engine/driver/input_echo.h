@@ -29,6 +29,8 @@ void writeSpecifiedPressureBox(OutputChannel& out);
 // Two empty lines and the depth / pressure column heading.
 void writePressureHeading(OutputChannel& out, const UnitLabels& labels);
 void writePressureRow(OutputChannel& out, double depth, double value);
+// After a generated profile: which of its parts act as loads below the excavation level.
+void writeLoadsBelowExcavationNote(OutputChannel& out);
 
 void writeUserCurvesBox(OutputChannel& out);
 // One user curve: heading, the row chosen by kode (0 for the fixed row of the combined path),

@@ -27,18 +27,22 @@ bool isSeparator(char c) {
     return kSeparators[static_cast<unsigned char>(c)];
 }
 
-// The token as it may appear in a message: printable, quoted, at most 40 characters.
-std::string quoted(std::string_view token, bool tooLong) {
+// Text of the file as it may appear in a message: printable, at most `limit` characters
+// (then "...").
+std::string printableText(std::string_view text, size_t limit) {
     std::string shown;
-    for (char c : token) {
-        if (shown.size() == 40) {
-            tooLong = true;
-            break;
-        }
+    for (char c : text) {
+        if (shown.size() == limit) return shown + "...";
         const auto u = static_cast<unsigned char>(c);
         shown += (u >= 0x20 && u < 0x7f && c != '"') ? c : '?';
     }
-    return "\"" + shown + (tooLong ? "...\"" : "\"");
+    return shown;
+}
+
+// The token as it may appear in a message: printable, quoted, at most 40 characters.
+std::string quoted(std::string_view token, bool tooLong) {
+    const std::string shown = printableText(token, 40);
+    return "\"" + shown + (tooLong && shown.size() <= 40 ? "...\"" : "\"");
 }
 
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -119,19 +123,64 @@ bool InputReader::refill() {
 
 void InputReader::skipRestOfLine() {
     if (atLineStart_) return;
+    if (leftovers_) {
+        collectRestOfLine();
+        return;
+    }
     int c;
     do {
         c = get();
     } while (c != EOF && c != '\n');
 }
 
+void InputReader::collectRestOfLine() {
+    constexpr long long kShownValues = 8;
+    const int line = line_;
+    long long count = 0;
+    std::string shown;
+    bool inValue = false;
+    int c;
+    do {
+        c = get();
+        if (c == EOF || isSeparator(c)) {
+            inValue = false;
+            continue;
+        }
+        if (!inValue) {
+            inValue = true;
+            if (++count <= kShownValues) shown += count > 1 ? " " : "";
+        }
+        if (count <= kShownValues) shown += static_cast<char>(c);
+    } while (c != EOF && c != '\n');
+    if (count == 0) return;
+    LeftoverValues found;
+    found.line = line;
+    found.message = label_ + " LINE " + std::to_string(line) + ": " + std::to_string(count) +
+                    (count == 1 ? " VALUE" : " VALUES") + " LEFT UNREAD AFTER " +
+                    std::string(item_, itemSize_) +
+                    (context_.empty() ? "" : " (" + context_ + ")") + ": " +
+                    printableText(shown, 120) + (count > kShownValues ? " ..." : "");
+    leftovers_->push_back(std::move(found));
+}
+
+void InputReader::noteItem(std::string_view item) {
+    itemSize_ = std::min(item.size(), kMaxItemLength);
+    std::memcpy(item_, item.data(), itemSize_);
+}
+
+void InputReader::recordValue(std::string_view item, double number) {
+    values_->push_back({tokenLine_, context_, std::string(item), std::string(token()), number});
+}
+
 void InputReader::beginGroup(std::string context) {
     skipRestOfLine();
     context_ = std::move(context);
+    itemSize_ = 0;
 }
 
 void InputReader::beginGroup(std::string_view prefix, int number, std::string_view suffix) {
     skipRestOfLine();
+    itemSize_ = 0;
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     context_.assign(prefix);
@@ -149,15 +198,10 @@ std::string InputReader::readLine(int width, std::string_view what) {
         expected(std::string(what));
     }
     std::string text;
-    size_t length = 0;
-    int last = 0;
-    for (; c != EOF && c != '\n'; c = get()) {
-        if (text.size() <= static_cast<size_t>(width)) text += static_cast<char>(c);
-        ++length;
-        last = c;
-    }
-    if (last == '\r' && length == text.size()) text.pop_back(); // CR of a CR LF line end
-    if (text.size() > static_cast<size_t>(width)) text.resize(static_cast<size_t>(width));
+    for (; c != EOF && c != '\n'; c = get())
+        if (text.size() < static_cast<size_t>(width)) text += static_cast<char>(c);
+    noteItem(what);
+    if (values_) values_->push_back({tokenLine_, context_, std::string(what), text, 0, true});
     return text;
 }
 
@@ -165,22 +209,30 @@ bool InputReader::tokenInChunk() {
     const size_t size = chunk_.size();
     size_t k = next_;
     int lines = 0;
+    // A line ends at LF, at CR LF (one line end) or at a lone CR.
     for (; k < size && isSeparator(chunk_[k]); ++k)
-        lines += chunk_[k] == '\n' ? 1 : 0;
+        lines += chunk_[k] == '\r' || (chunk_[k] == '\n' && (k == next_ || chunk_[k - 1] != '\r'));
     const size_t start = k;
     for (; k < size && !isSeparator(chunk_[k]); ++k) {
     }
     if (k == size || k == start || k - start > kMaxTokenLength) return false;
+    // The separator after the token is consumed with it (a CR with its LF, which must be in
+    // the chunk to be seen).
+    const char after = chunk_[k];
+    size_t resume = k + 1;
+    if (after == '\r') {
+        if (resume == size) return false;
+        if (chunk_[resume] == '\n') ++resume;
+    }
     line_ += lines;
     tokenLine_ = line_;
     tokenSize_ = k - start;
     std::memcpy(token_, chunk_.data() + start, tokenSize_);
     tokenTooLong_ = false;
     atEnd_ = false;
-    // The separator after the token is consumed with it.
-    atLineStart_ = chunk_[k] == '\n';
+    atLineStart_ = after == '\n' || after == '\r';
     if (atLineStart_) ++line_;
-    next_ = k + 1;
+    next_ = resume;
     return true;
 }
 
@@ -207,6 +259,7 @@ bool InputReader::nextToken() {
 }
 
 int InputReader::readInt(std::string_view item) {
+    noteItem(item);
     if (!nextToken()) expected(describe("AN INTEGER", item));
     if (tokenTooLong_ || !isIntegerToken(token())) expected(describe("AN INTEGER", item));
     const char* first = token_ + (token_[0] == '+' ? 1 : 0);
@@ -214,15 +267,23 @@ int InputReader::readInt(std::string_view item) {
     const auto [ptr, ec] = std::from_chars(first, token_ + tokenSize_, value);
     if (ec != std::errc() || value < INT_MIN || value > INT_MAX)
         expected(describe("AN INTEGER OF AT MOST 9 DIGITS", item));
+    if (values_) recordValue(item, static_cast<double>(value));
     return static_cast<int>(value);
 }
 
 double InputReader::readReal(std::string_view item) {
+    noteItem(item);
     if (!nextToken()) expected(describe("A NUMBER", item));
     if (tokenTooLong_) expected(describe("A NUMBER", item));
     double value = 0;
-    if (readPlainNumber(token_ + (token_[0] == '+' ? 1 : 0), token_ + tokenSize_, value))
-        return value;
+    if (!readPlainNumber(token_ + (token_[0] == '+' ? 1 : 0), token_ + tokenSize_, value))
+        value = readOtherNumber(item);
+    if (values_) recordValue(item, value);
+    return value;
+}
+
+double InputReader::readOtherNumber(std::string_view item) const {
+    double value = 0;
     char text[kMaxTokenLength];
     size_t size = 0;
     for (size_t k = token_[0] == '+' ? 1 : 0; k < tokenSize_; ++k) {
@@ -247,13 +308,20 @@ int InputReader::readCount(std::string_view item, int max) {
     const int count = readInt(item);
     if (count < 0)
         fail(std::string(item) + " MUST NOT BE NEGATIVE, FOUND " + std::to_string(count));
-    if (count > max) stopTooMuchData();
+    if (count > max) tooMuchData(tokenLine_, "THE " + std::string(item), count, max);
     return count;
 }
 
+void InputReader::tooMuchData(int line, const std::string& what, long long value,
+                              long long limit) const {
+    stopTooMuchData(label_ + " LINE " + std::to_string(line), what, value, limit);
+}
+
 void InputReader::failAt(int line, const std::string& problem) const {
-    throw ErrorStop("     ERROR STOP -- " + label_ + " LINE " + std::to_string(line) + ": " +
-                    problem);
+    std::string message =
+        "     ERROR STOP -- " + label_ + " LINE " + std::to_string(line) + ": " + problem;
+    if (label_.rfind("SCRATCH FILE", 0) == 0) throw ScratchDataError(std::move(message));
+    throw ErrorStop(std::move(message));
 }
 
 std::string InputReader::describe(std::string_view kind, std::string_view item) const {
@@ -265,8 +333,7 @@ void InputReader::expected(const std::string& what) const {
     if (atEnd_) {
         // At the end of the file, name the last line that exists.
         const int last = atLineStart_ && tokenLine_ > 1 ? tokenLine_ - 1 : tokenLine_;
-        throw ErrorStop("     ERROR STOP -- " + label_ + " LINE " + std::to_string(last) +
-                        ": EXPECTED " + what + ", FOUND THE END OF THE FILE");
+        failAt(last, "EXPECTED " + what + ", FOUND THE END OF THE FILE");
     }
     fail("EXPECTED " + what + ", FOUND " + quoted(token(), tokenTooLong_));
 }

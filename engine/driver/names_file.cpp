@@ -1,8 +1,11 @@
 #include "engine/driver/names_file.h"
 
+#include "engine/common/error_stop.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -14,16 +17,18 @@ namespace {
 // File names are kept in full up to this length; longer lines are not file names.
 constexpr size_t kMaxPathLength = 4096;
 
-// One line, cut to `width` characters, CR and trailing blanks removed; false at the end of the
-// file. The rest of a long line is skipped without being stored.
+// One line (ended by LF, CR LF or a lone CR), cut to `width` characters, trailing blanks
+// removed; false at the end of the file. The rest of a long line is skipped without being
+// stored.
 bool readField(std::istream& in, size_t width, std::string& text) {
     text.clear();
     std::streambuf* buf = in.rdbuf();
     int c = buf ? buf->sbumpc() : EOF;
     if (c == EOF) return false;
-    for (; c != EOF && c != '\n'; c = buf->sbumpc())
+    for (; c != EOF && c != '\n' && c != '\r'; c = buf->sbumpc())
         if (text.size() < width) text += static_cast<char>(c);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\t'))
+    if (c == '\r' && buf->sgetc() == '\n') buf->sbumpc();
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.pop_back();
     return true;
 }
@@ -60,9 +65,14 @@ std::optional<RunRequest> readNamesFile(const std::filesystem::path& folder,
     const auto path = findNamesFile(folder);
     std::ifstream in;
     if (!path.empty()) in.open(path, std::ios::binary);
-    if (!in) {
+    if (path.empty()) {
         writeMissing(diagnostics,
                      "THE RUN CONTROL FILE NAMES.DAT IS MISSING IN " + folder.string());
+        return std::nullopt;
+    }
+    if (!in.is_open()) {
+        writeMissing(diagnostics, "THE RUN CONTROL FILE " + path.string() + " CANNOT BE READ: " +
+                                      upperCase(std::generic_category().message(errno)));
         return std::nullopt;
     }
 

@@ -5,16 +5,22 @@
 
 namespace korvel::engine {
 
-void addProfileLoads(StationTable<double>& Q, const std::vector<PressureRow>& rows,
-                     double depthLimit, double h, int lastStation) {
-    // nint(D) + 1, bounded before the conversion so that no depth can overflow it.
+namespace {
+
+// NS = nint(depthLimit/h) + 1, bounded before the conversion so that no depth can overflow it.
+int loadedStations(double depthLimit, double h, int lastStation) {
     const double d = std::clamp(depthLimit / h, -1.0, static_cast<double>(lastStation) + 1.0);
-    const int stations = std::min(static_cast<int>(std::lround(d)) + 1, lastStation + 1);
+    return std::min(static_cast<int>(std::lround(d)) + 1, lastStation + 1);
+}
+
+// Adds the rows' total, interpolated at each station's depth, to Q at stations first..last.
+void addInterpolatedLoads(StationTable<double>& Q, const std::vector<PressureRow>& rows, int first,
+                          int last, double h) {
     double previous = 0;
     // Depths of the stations increase, so the first row at or below one station's depth is
     // never before the first row at or below the previous station's depth.
     auto it = rows.begin();
-    for (int s = 1; s <= stations - 1; ++s) {
+    for (int s = first; s <= last; ++s) {
         const double x = s * h;
         while (it != rows.end() && it->depth < x)
             ++it;
@@ -26,6 +32,23 @@ void addProfileLoads(StationTable<double>& Q, const std::vector<PressureRow>& ro
         }
         Q[s] += previous;
     }
+}
+
+} // namespace
+
+void addProfileLoads(StationTable<double>& Q, const std::vector<PressureRow>& rows,
+                     double depthLimit, double h, int lastStation) {
+    addInterpolatedLoads(Q, rows, 1, loadedStations(depthLimit, h, lastStation) - 1, h);
+}
+
+void addLoadsBelowExcavation(StationTable<double>& Q, const std::vector<DepthPressure>& rows,
+                             double depthLimit, double h, int lastStation, double wa) {
+    std::vector<PressureRow> loads;
+    loads.reserve(rows.size());
+    for (const DepthPressure& r : rows)
+        loads.push_back({r.depth, r.pressure * wa * h, 0, 0});
+    // The rows start at the excavation level, above the first station below it.
+    addInterpolatedLoads(Q, loads, loadedStations(depthLimit, h, lastStation), lastStation, h);
 }
 
 std::vector<size_t> shownProfileRows(size_t rowCount, int unitsCode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/common/problem.h"
+#include "engine/pressure/earth_pressure.h"
 
 #include <cstddef>
 #include <vector>
@@ -14,6 +15,12 @@ namespace korvel::engine {
 // first row); past the last row the previous station's load repeats.
 void addProfileLoads(StationTable<double>& Q, const std::vector<PressureRow>& rows,
                      double depthLimit, double h, int lastStation);
+
+// Adds the pressures that act as loads below the excavation level, times WA x h, to Q at the
+// stations below those that addProfileLoads loads with the same depth limit, down to
+// lastStation (the wall tip). The pressure at a station is interpolated as above.
+void addLoadsBelowExcavation(StationTable<double>& Q, const std::vector<DepthPressure>& rows,
+                             double depthLimit, double h, int lastStation, double wa);
 
 // Indices of the rows shown of a generated profile: all of at most 50 rows, otherwise every
 // 6th (English units) or 4th row from the first, plus the last row.

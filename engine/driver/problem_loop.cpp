@@ -1,5 +1,7 @@
 #include "engine/driver/problem_loop.h"
 
+#include "engine/common/error_stop.h"
+
 #include "engine/driver/curve_step.h"
 #include "engine/driver/earth_pressure_step.h"
 #include "engine/driver/input_echo.h"
@@ -33,6 +35,22 @@ void writeMonitorHeading(OutputChannel& notes) {
     notes.line("     ----------------------");
 }
 
+// A scratch file that cannot be read back holds what the engine made of the site records and
+// soil layers: the stop names those lines of the input data file, then the scratch file's own
+// complaint.
+template <typename Step> auto fromSiteRecords(RunContext& run, const char* product, Step step) {
+    try {
+        return step();
+    } catch (const ScratchDataError& e) {
+        const std::string what = e.what();
+        throw ErrorStop("     ERROR STOP -- INPUT DATA FILE LINES " + std::to_string(run.siteLine) +
+                            " TO " + std::to_string(run.input.line()) +
+                            " (SITE RECORDS AND SOIL LAYERS) GIVE " + product +
+                            " THAT CANNOT BE USED",
+                        0, "     " + what.substr(what.find("SCRATCH FILE")));
+    }
+}
+
 // One analysis problem; false when its continuation key ends the run.
 bool runOneProblem(RunContext& run) {
     auto problem = std::make_unique<Problem>();
@@ -59,9 +77,13 @@ bool runOneProblem(RunContext& run) {
     readSpecifiedPoints(run, p);
     readStationTables(run, p);
     readPyFactors(run, p);
-    const double sigmaExc = runEarthPressureStep(run, p);
-    runCurveStep(run, p, sigmaExc);
+    const double sigmaExc = fromSiteRecords(run, "AN EARTH-PRESSURE PROFILE",
+                                            [&] { return runEarthPressureStep(run, p); });
+    fromSiteRecords(run, "P-Y CURVES", [&] { runCurveStep(run, p, sigmaExc); });
     readStiffnessSections(run, p);
+    run.input.endGroup();
+    writeInputWarnings(run);
+    checkRunGoesOn(run);
 
     writeHeadingAgain(run, p);
     writeMonitorHeading(run.notes);
@@ -75,6 +97,8 @@ bool runOneProblem(RunContext& run) {
 
     run.input.beginGroup();
     int key = run.input.readInt("CONTINUATION KEY");
+    run.input.endGroup();
+    writeInputWarnings(run);
     if (key == run.stages) key = 0;
     run.continuationKey = key;
     if (summary && key == 9 && summary->problems.back().kind == ProblemKind::Single)
@@ -88,8 +112,8 @@ bool runOneProblem(RunContext& run) {
 } // namespace
 
 void runProblems(RunContext& run) {
-    while (runOneProblem(run)) {
-    }
+    while (runOneProblem(run))
+        checkRunGoesOn(run);
 }
 
 } // namespace korvel::engine

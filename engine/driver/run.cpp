@@ -1,13 +1,15 @@
 #include "engine/driver/run.h"
 
 #include "engine/common/error_stop.h"
+#include "engine/common/file_replacement.h"
 #include "engine/driver/engine_parts.h"
 #include "engine/driver/names_file.h"
 #include "engine/driver/plot_writer.h"
 #include "engine/driver/problem_loop.h"
 #include "engine/driver/run_context.h"
 
-#include <cctype>
+#include <array>
+#include <cerrno>
 #include <iostream>
 #include <memory>
 #include <system_error>
@@ -15,18 +17,23 @@
 namespace korvel::engine {
 namespace {
 
-void writeStop(RunContext& run, const std::string& message, int blankLinesAfter) {
-    if (run.request.summary) run.request.summary->errorStop = message;
+// The stop's message, its detail line when it has one, and its empty lines.
+void writeStop(RunContext& run, const std::string& message, int blankLinesAfter,
+               const std::string& detail = {}) {
+    if (run.request.summary) {
+        const size_t text = detail.find_first_not_of(' ');
+        run.request.summary->errorStop =
+            text == std::string::npos ? message : message + ": " + detail.substr(text);
+    }
     OutputChannel& report = run.report;
     report.blank(2);
     report.line(message);
+    if (!detail.empty()) report.line(detail);
     report.blank(blankLinesAfter);
 }
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+std::string reasonText(const OutputChannel& channel) {
+    return upperCase(channel.error());
 }
 
 // The checks that must pass before the first problem is read.
@@ -34,13 +41,13 @@ void checkChannels(const RunContext& run) {
     const RunRequest& r = run.request;
     if (!run.inputFile.is_open())
         throw ErrorStop("     ERROR STOP -- THE INPUT DATA FILE CANNOT BE OPENED: " +
-                        r.input.string());
+                        r.input.string() + ": " + upperCase(run.inputError));
     if (!run.plot.isOpen())
         throw ErrorStop("     ERROR STOP -- THE PLOT DATA FILE CANNOT BE CREATED: " +
-                        r.plot.string());
+                        r.plot.string() + ": " + reasonText(run.plot));
     if (!run.notes.isOpen())
         throw ErrorStop("     ERROR STOP -- THE RUN-NOTES FILE CANNOT BE CREATED: " +
-                        r.notes.string());
+                        r.notes.string() + ": " + reasonText(run.notes));
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -69,6 +76,45 @@ void endWithoutAnalysis(RunContext& run, const std::string& reason) {
     if (run.request.summary) run.request.summary->notRun = reason;
 }
 
+struct NamedOutput {
+    OutputChannel* channel;
+    const char* name;
+};
+
+// The outputs in the order they reach their names: the report last, so that a new report
+// always stands beside the plot data and run notes of its own run.
+std::array<NamedOutput, 3> outputsInOrder(RunContext& run) {
+    return {{{&run.plot, "PLOT DATA FILE"},
+             {&run.notes, "RUN-NOTES FILE"},
+             {&run.report, "REPORT FILE"}}};
+}
+
+[[noreturn]] void abandonFor(const NamedOutput& output) {
+    throw RunAbandoned{" THE " + std::string(output.name) + " " + output.channel->path().string() +
+                       " CANNOT BE WRITTEN: " + reasonText(*output.channel) +
+                       "; THE PREVIOUS OUTPUTS ARE KEPT"};
+}
+
+void replaceOutputs(RunContext& run) {
+    const auto outputs = outputsInOrder(run);
+    for (const NamedOutput& output : outputs)
+        if (!output.channel->finish()) abandonFor(output);
+    for (const NamedOutput& output : outputs)
+        if (!output.channel->replaceFile()) abandonFor(output);
+}
+
+void abandonOutputs(RunContext& run, const RunAbandoned& abandoned) {
+    for (const NamedOutput& output : outputsInOrder(run))
+        output.channel->discard();
+    RunSummary* summary = run.request.summary;
+    if (abandoned.reason.empty()) {
+        if (summary) summary->cancelled = true;
+        return;
+    }
+    run.outputs.diagnostics << abandoned.reason << '\n';
+    if (summary) summary->notWritten = abandoned.reason;
+}
+
 void runWithContext(RunContext& run) {
     const RunRequest& r = run.request;
     if (filesCollide(r)) {
@@ -76,37 +122,63 @@ void runWithContext(RunContext& run) {
                                 "DIFFERENT FILES; THE RUN ENDS WITHOUT ANALYSIS");
         return;
     }
+    for (const auto* output : {&r.report, &r.plot, &r.notes})
+        removeAbandonedTemporaries(*output);
     run.inputFile.open(r.input, std::ios::binary);
+    if (!run.inputFile.is_open()) run.inputError = std::generic_category().message(errno);
     if (!run.report.openFile(r.report)) {
-        endWithoutAnalysis(run, " THE REPORT FILE " + r.report.string() +
-                                    " CANNOT BE CREATED; THE RUN ENDS WITHOUT ANALYSIS");
+        endWithoutAnalysis(run, " THE REPORT FILE " + r.report.string() + " CANNOT BE CREATED: " +
+                                    reasonText(run.report) + "; THE RUN ENDS WITHOUT ANALYSIS");
         return;
     }
-    if (!run.plot.openFile(r.plot)) run.plot.close();
-    if (!run.notes.openFile(r.notes)) run.notes.close();
+    run.plot.openFile(r.plot);
+    run.notes.openFile(r.notes);
 
     try {
-        checkChannels(run);
-        runProblems(run);
-    } catch (const ErrorStop& stop) {
-        writeStop(run, stop.what(), stop.blankLinesAfter());
-    } catch (const std::bad_alloc&) {
-        writeStop(run, "     ERROR STOP -- NOT ENOUGH MEMORY FOR THIS ANALYSIS", 0);
-    } catch (const std::exception& e) {
-        writeStop(run, "     ERROR STOP -- INTERNAL ERROR: " + upper(e.what()), 0);
+        try {
+            checkChannels(run);
+            runProblems(run);
+        } catch (const WriteFailure& failure) {
+            throw RunAbandoned{failure.what() + std::string("; THE PREVIOUS OUTPUTS ARE KEPT")};
+        } catch (const ErrorStop& stop) {
+            writeInputWarnings(run);
+            writeStop(run, stop.what(), stop.blankLinesAfter(), stop.detail());
+        } catch (const std::bad_alloc&) {
+            writeStop(run, "     ERROR STOP -- NOT ENOUGH MEMORY FOR THIS ANALYSIS", 0);
+        } catch (const std::exception& e) {
+            writeStop(run, "     ERROR STOP -- INTERNAL ERROR: " + upperCase(e.what()), 0);
+        }
+        run.report.blank(3);
+        run.report.line("     END OF ANALYSIS                             ");
+        if (run.continuationKey == 0)
+            writePlotTail(run.plot, run.blockCount, run.tailUnits, run.lastRows);
+        checkRunGoesOn(run);
+        replaceOutputs(run);
+    } catch (const RunAbandoned& abandoned) {
+        abandonOutputs(run, abandoned);
     }
-
-    run.report.blank(3);
-    run.report.line("     END OF ANALYSIS                             ");
-    if (run.continuationKey == 0)
-        writePlotTail(run.plot, run.blockCount, run.tailUnits, run.lastRows);
-    run.report.close();
     run.inputFile.close();
-    run.plot.close();
-    run.notes.close();
 }
 
 } // namespace
+
+void checkRunGoesOn(RunContext& run) {
+    if (run.request.cancel && run.request.cancel->load()) throw RunAbandoned{};
+    for (const NamedOutput& output : outputsInOrder(run))
+        if (output.channel->failed()) abandonFor(output);
+}
+
+void writeInputWarnings(RunContext& run) {
+    for (const LeftoverValues& left : run.leftovers) {
+        const std::string line = "     ***** WARNING -- " + left.message;
+        for (OutputChannel* channel : {&run.report, &run.notes}) {
+            channel->blank();
+            channel->line(line);
+        }
+        if (run.request.summary) run.request.summary->inputWarnings.push_back(left.message);
+    }
+    run.leftovers.clear();
+}
 
 void runAnalysisWith(const RunRequest& request, const EngineParts& parts) noexcept {
     std::ostream& diagnostics = request.diagnostics ? *request.diagnostics : std::cerr;

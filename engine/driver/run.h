@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/common/run_summary.h"
+#include "engine/driver/input_reader.h"
 
+#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -22,6 +24,11 @@ struct RunRequest {
     std::ostream* diagnostics = nullptr; // the diagnostic stream; standard error when null
     std::optional<std::tm> clock;        // date and time for the report; the local clock if unset
     RunSummary* summary = nullptr;       // when set: cleared, then filled with the run's figures
+    // When set and it turns true, the run ends at the next problem and writes nothing: the old
+    // outputs stay as they were.
+    const std::atomic<bool>* cancel = nullptr;
+    // When set: receives every value the reader takes from the input data file, in order.
+    std::vector<InputValue>* inputValues = nullptr;
 };
 
 // A run of the data file `input` whose report, plot data and run notes go beside it with the
@@ -29,7 +36,9 @@ struct RunRequest {
 RunRequest requestBeside(const std::filesystem::path& input, const std::filesystem::path& workDir);
 
 // Performs one complete run. Never throws; every failure ends as an error stop in the report
-// (or, when the report cannot be created, without analysis).
+// (or, when the report cannot be created, without analysis). The outputs reach their names
+// only whole, at the end, in the order plot data, run notes, report; when one of them cannot
+// be written, none is replaced and the old ones stay as they were.
 void runAnalysis(const RunRequest& request) noexcept;
 
 // The body of IKORVEL(20): reads names.dat (any letter case) from `folder` and runs with

@@ -8,6 +8,7 @@
 #include "engine/driver/input_reader.h"
 #include "engine/driver/run.h"
 
+#include <array>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,12 +20,16 @@ namespace korvel::engine {
 struct RunContext {
     RunContext(const RunRequest& request, const EngineParts& parts, std::ostream& diagnostics,
                std::filesystem::path workDir)
-        : request(request), parts(parts), outputs{report, notes, diagnostics, std::move(workDir)} {}
+        : request(request), parts(parts), outputs{report, notes, diagnostics, std::move(workDir)} {
+        input.reportLeftovers(&leftovers);
+        input.recordValues(request.inputValues);
+    }
 
     const RunRequest& request;
     const EngineParts& parts;
 
     std::ifstream inputFile;
+    std::string inputError; // the system's reason when the input data file cannot be opened
     InputReader input{inputFile, "INPUT DATA FILE"};
     OutputChannel report;
     OutputChannel plot;
@@ -40,7 +45,25 @@ struct RunContext {
     int headerLine = 0;      // input line of the current problem header
     int tailUnits = 1;       // units code written in the plot block tail
     UnitLabels labels = unitLabels(1);
-    std::vector<ResultRow> lastRows; // result rows of the last solution
+    std::vector<ResultRow> lastRows;       // result rows of the last solution
+    std::vector<LeftoverValues> leftovers; // values left unread, not yet reported
+    // Per station table (EI, Q, S, T, R, P): the first record of the problem that reaches
+    // below the tip, for the message of the check of the data beyond the end.
+    std::array<std::string, 6> beyondTip;
+    int siteLine = 0; // input line of the problem's wall and site record
 };
+
+// Ends a run at once without writing anything more: an output could not be written, or the
+// caller cancelled the run. The outputs are then discarded.
+struct RunAbandoned {
+    std::string reason; // empty for a cancelled run
+};
+
+// Throws RunAbandoned when the caller cancelled the run or a write to an output failed.
+void checkRunGoesOn(RunContext& run);
+
+// Writes the warnings about values left unread since the last call to the report and the
+// run notes (each after an empty line) and to the caller's summary.
+void writeInputWarnings(RunContext& run);
 
 } // namespace korvel::engine

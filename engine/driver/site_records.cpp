@@ -27,6 +27,7 @@ void readSiteRecords(RunContext& run, Problem& p) {
     in.beginGroup("WALL AND SITE RECORD");
     SiteRecord& s = p.site;
     s.freeHeight = in.readReal("FREE HEIGHT OF WALL");
+    run.siteLine = in.line();
     s.widthForPressure = in.readReal("WIDTH FOR EARTH PRESSURE");
     s.widthForResistance = in.readReal("WIDTH FOR SOIL RESISTANCE");
     s.waterBackfill = in.readReal("DEPTH OF WATER ON THE BACKFILL SIDE");

@@ -8,7 +8,9 @@ namespace korvel::engine {
 
 void readStiffnessSections(RunContext& run, Problem& p) {
     InputReader& in = run.input;
-    if (p.header.stiffnessSections > kMaxStiffnessSections) stopTooMuchData();
+    if (p.header.stiffnessSections > kMaxStiffnessSections)
+        in.tooMuchData(run.headerLine, "THE NUMBER OF BENDING-STIFFNESS SECTIONS",
+                       p.header.stiffnessSections, kMaxStiffnessSections);
     for (int k = 1; k <= p.header.stiffnessSections; ++k) {
         const std::string what = "BENDING-STIFFNESS SECTION " + std::to_string(k);
         in.beginGroup(what);
@@ -16,7 +18,9 @@ void readStiffnessSections(RunContext& run, Problem& p) {
         s.from = in.readInt("FROM");
         s.to = in.readInt("TO");
         const int points = in.readInt("NUMBER OF POINTS");
-        if (points > kMaxStiffnessSectionPoints) stopTooMuchData();
+        if (points > kMaxStiffnessSectionPoints)
+            in.tooMuchData(in.line(), "THE NUMBER OF POINTS OF " + what, points,
+                           kMaxStiffnessSectionPoints);
         if (points < 2)
             in.fail("THE NUMBER OF POINTS OF " + what + " MUST BE AT LEAST 2, FOUND " +
                     std::to_string(points));

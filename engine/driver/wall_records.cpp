@@ -7,6 +7,9 @@
 #include "engine/driver/run_context.h"
 #include "engine/driver/station_check.h"
 
+#include "engine/common/free_format.h"
+
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -35,6 +38,20 @@ double eiAt(const Problem& p, int station) {
     return (station >= kFirstStation && station <= p.control.increments + 3) ? p.EI[station] : 0.0;
 }
 
+// Indices of the station tables in RunContext::beyondTip.
+enum TableIndex { kEI, kQ, kS, kT, kR, kP };
+
+// Per station table, the first record of the problem that reaches below the tip (station NI):
+// the check of the data beyond the end names it.
+void noteBeyondTip(RunContext& run, const Problem& p, int from, int to, const std::string& what,
+                   std::initializer_list<TableIndex> tables) {
+    if (std::max(from, to) <= p.control.increments) return;
+    for (const TableIndex t : tables)
+        if (run.beyondTip[t].empty())
+            run.beyondTip[t] =
+                "INPUT DATA FILE LINE " + std::to_string(run.input.line()) + " (" + what + ")";
+}
+
 void noteSupport(Problem& p, bool first, bool last, int from, int to) {
     if (from != to) return;
     if (first) p.firstSupportDepth = from * p.control.h;
@@ -54,6 +71,7 @@ void readStiffness(RunContext& run, Problem& p) {
         const double ei = in.readReal("EI");
         checkStation(in, from, ni, what);
         checkStation(in, to, ni, what);
+        noteBeyondTip(run, p, from, to, what, {kEI});
         const int kode = table.enter(from, to, contd, {ei, 0, 0});
         writeStationTableRow(run.report, kode, from, to, contd - 1, {ei, 0, 0, 0, 0, 0});
     }
@@ -77,6 +95,7 @@ void readConcentratedLoads(RunContext& run, Problem& p) {
         const double axial = in.readReal("AXIAL LOAD");
         checkStation(in, from, ni, what);
         checkStation(in, to, ni, what);
+        noteBeyondTip(run, p, from, to, what, {kQ, kT, kP});
         const int kode = table.enter(from, to, contd, {q, t, -axial});
         if (t != 0) p.moments.push_back({from, t / (2 * p.control.h)});
         noteSupport(p, k == 1, k == count, from, to);
@@ -108,6 +127,7 @@ void readTieback(RunContext& run, Problem& p, int k, bool first, bool last) {
         in.fail("THE DEPTH OF " + what + " LIES OUTSIDE THE WALL");
     run.parts.convertTieback(t, p.control.h, p.control.widthForPressure);
     checkStation(in, t.station, p.control.increments, what);
+    noteBeyondTip(run, p, t.station, t.station, what, {kS, kQ});
     p.S[t.station] += t.stiffness;
     p.Q[t.station] += t.load;
     p.tiebackList.push_back(t);
@@ -133,6 +153,7 @@ void readSpringsAndTiebacks(RunContext& run, Problem& p) {
         const double r = in.readReal("ROTATIONAL SPRING STIFFNESS");
         checkStation(in, from, ni, what);
         checkStation(in, to, ni, what);
+        noteBeyondTip(run, p, from, to, what, {kS, kR});
         const int kode = table.enter(from, to, contd, {s, r, 0});
         noteSupport(p, k == 1, k == springs && tiebacks == 0, from, to);
         writeStationTableRow(run.report, kode, from, to, contd - 1, {eiAt(p, from), 0, s, 0, r, 0});
@@ -147,6 +168,7 @@ void readSpringsAndTiebacks(RunContext& run, Problem& p) {
 
 ProblemHeader readProblemHeader(RunContext& run) {
     InputReader& in = run.input;
+    run.beyondTip = {};
     in.beginGroup("PROBLEM HEADER");
     ProblemHeader h;
     h.unitsCode = in.readInt("UNITS CODE");
@@ -186,7 +208,8 @@ void readControlRecord(RunContext& run, Problem& p) {
     c.tolerance = in.readReal("DEFLECTION CLOSURE TOLERANCE");
     c.freeHeight = in.readReal("FREE HEIGHT OF WALL");
     c.widthForPressure = in.readReal("WIDTH FOR EARTH PRESSURE");
-    if (c.increments > kMaxIncrements) stopTooMuchData();
+    if (c.increments > kMaxIncrements)
+        in.tooMuchData(in.line(), "THE NUMBER OF INCREMENTS", c.increments, kMaxIncrements);
     if (c.increments < 1)
         in.fail("THE NUMBER OF INCREMENTS MUST BE AT LEAST 1, FOUND " +
                 std::to_string(c.increments));
@@ -197,7 +220,9 @@ void readControlRecord(RunContext& run, Problem& p) {
 void readSpecifiedPoints(RunContext& run, Problem& p) {
     InputReader& in = run.input;
     const int count = p.header.specifiedPoints;
-    if (count > kMaxSpecifiedPoints) stopTooMuchData();
+    if (count > kMaxSpecifiedPoints)
+        in.tooMuchData(run.headerLine, "THE NUMBER OF SPECIFIED DEFLECTIONS AND SLOPES", count,
+                       kMaxSpecifiedPoints);
     if (count == 0) {
         writeEmptyTableMark(run.report);
         return;
@@ -237,6 +262,23 @@ void readStationTables(RunContext& run, Problem& p) {
     readStiffness(run, p);
     readConcentratedLoads(run, p);
     readSpringsAndTiebacks(run, p);
+}
+
+std::string dataBeyondEndDetail(const RunContext& run, const Problem& p) {
+    const int ni = p.control.increments;
+    const std::pair<const char*, const StationTable<double>*> tables[] = {
+        {"EI", &p.EI}, {"Q", &p.Q}, {"S", &p.S}, {"T", &p.T}, {"R", &p.R}, {"P", &p.P}};
+    for (int station = ni + 1; station <= ni + 2; ++station)
+        for (size_t t = 0; t < std::size(tables); ++t) {
+            const double value = (*tables[t].second)[station];
+            if (value == 0.0) continue;
+            const std::string& source = run.beyondTip[t];
+            return "     " + std::string(tables[t].first) + " AT STATION " +
+                   std::to_string(station) + " IS" + freeRecord(value) +
+                   "; THE WALL ENDS AT STATION " + std::to_string(ni) + "; " +
+                   (source.empty() ? "THE EARTH-PRESSURE LOADS REACH BELOW IT" : "FROM " + source);
+        }
+    return {};
 }
 
 void readPyFactors(RunContext& run, Problem& p) {

@@ -25,6 +25,9 @@ std::vector<SurchargeLoad> forceLoads(const EarthPressureInput& in) {
 }
 
 double stressAtBottom(const SoilProfile& profile, size_t l) {
+    const Sublayer& s = profile.layers[l];
+    // In total stress down to its own bottom, whatever the sublayer below works in.
+    if (s.totalStress()) return s.stress + s.thickness * s.unitWeight;
     return l + 1 < profile.layers.size() ? profile.layers[l + 1].stress : profile.bottomStress;
 }
 

@@ -45,8 +45,7 @@ void writeOverburdenTable(const SoilProfile& profile, int unitsCode, const RunOu
 
 void restoreTotalStress(SoilProfile& profile, const EarthPressureInput& in) {
     for (auto& s : profile.layers)
-        if (s.wet && !s.drained && s.kOptional > 1e-7)
-            s.stress += (s.top - in.waterBackfill) * in.gammaWater;
+        if (s.totalStress()) s.stress += (s.top - in.waterBackfill) * in.gammaWater;
 }
 
 } // namespace korvel::engine

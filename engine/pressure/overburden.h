@@ -14,8 +14,9 @@ void computeOverburden(SoilProfile& profile, const EarthPressureInput& in);
 // The "EFFECTIVE OVERBURDEN STRESS" table: top depth and stress of every sublayer.
 void writeOverburdenTable(const SoilProfile& profile, int unitsCode, const RunOutputs& outputs);
 
-// Wet undrained sublayers with a user coefficient get their pore pressure back, so that the
-// coefficient applies to the total stress; sigma'exc stays as it was.
+// Wet undrained sublayers get their pore pressure back: they work in total stress, so that a
+// uniform clay gives the same pressures however it is divided into layers, and a user
+// coefficient applies to the total stress. sigma'exc stays effective.
 void restoreTotalStress(SoilProfile& profile, const EarthPressureInput& in);
 
 } // namespace korvel::engine

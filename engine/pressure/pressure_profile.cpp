@@ -23,6 +23,7 @@ struct SublayerPressure {
     double gradient = 0; // G
     double top = 0;      // T
     double uniform = 0;  // U, the part of the uniform surface pressure
+    double water = 0;    // below the excavation level: the backfill water pressure within T
     bool wet = false;
 };
 
@@ -40,10 +41,15 @@ SublayerPressure sublayerPressure(const SoilProfile& profile, size_t l,
         p.gradient = f * (gammaW + gammaE * s.ka);
         p.top = f * ((s.top - in.waterBackfill) * gammaW + s.stress * s.ka - cohesion);
     } else {
-        // Below the excavation level the pressure stays at its value there.
-        const double water =
-            in.freeHeight < in.waterBackfill ? 0.0 : (in.freeHeight - in.waterBackfill) * gammaW;
-        p.top = f * (water + profile.sigmaExc * s.ka - cohesion);
+        // Below the excavation level the pressure stays at its value there. A sublayer in
+        // total stress carries the pore pressure of the excavation level within its stress.
+        const double head =
+            in.freeHeight < in.waterBackfill ? 0.0 : in.freeHeight - in.waterBackfill;
+        const double pore = head * in.gammaWater;
+        const double water = head * gammaW;
+        const double stress = s.totalStress() ? profile.sigmaExc + pore : profile.sigmaExc;
+        p.top = f * (water + stress * s.ka - cohesion);
+        p.water = f * (s.totalStress() ? pore * s.ka : water);
     }
     if (in.uniformPressure >= 1e-6)
         p.uniform = std::max(0.0, f * (in.uniformPressure * s.ka - cohesion));
@@ -53,6 +59,18 @@ SublayerPressure sublayerPressure(const SoilProfile& profile, size_t l,
 double excavationSideWater(double depth, const EarthPressureInput& in) {
     if (!(depth > in.waterExcavation)) return 0;
     return std::max(0.0, (std::min(depth, in.freeHeight) - in.waterExcavation) * in.gammaWater);
+}
+
+// What the p-y curves' active offset does not carry below the excavation level: the net water
+// pressure, never negative, and the surcharge pressures (SP(d) F).
+DepthPressure loadBelowExcavation(double depth, double surcharge, const SublayerPressure& sp,
+                                  const EarthPressureInput& in) {
+    const double front = sp.wet ? excavationSideWater(depth, in) * in.factor : 0.0;
+    return {depth, std::max(0.0, sp.water - front) + surcharge};
+}
+
+double surchargeAt(double depth, const EarthPressureInput& in) {
+    return surchargePressure(in.loads, in.freeHeight, in.wallLength, depth) * in.factor;
 }
 
 [[noreturn]] void stopTooManyPoints() {
@@ -87,17 +105,19 @@ LayeredProfile layeredProfile(const SoilProfile& profile, const EarthPressureInp
         const int n = profileSteps(t, in.si());
         total += n;
         if (total > kMaxProfilePoints) stopTooManyPoints();
-        if (n == 0) continue;
-        const double step = t / n;
         const SublayerPressure sp = sublayerPressure(profile, l, in);
         const bool above = static_cast<int>(l) < profile.excavation;
+        if (static_cast<int>(l) == profile.excavation)
+            out.loadsBelowExcavation.push_back(
+                loadBelowExcavation(s.top, surchargeAt(s.top, in), sp, in));
+        if (n == 0) continue;
+        const double step = t / n;
         for (int j = 1; j <= n; ++j) {
             ProfilePoint p;
             p.depth = s.top + j * step;
             p.total = sp.gradient * j * step + sp.top;
             p.soil = p.total;
-            p.surcharge =
-                surchargePressure(in.loads, in.freeHeight, in.wallLength, p.depth) * in.factor;
+            p.surcharge = surchargeAt(p.depth, in);
             p.total += p.surcharge;
             if (sp.wet) {
                 const double w = excavationSideWater(p.depth, in) * in.factor;
@@ -110,6 +130,9 @@ LayeredProfile layeredProfile(const SoilProfile& profile, const EarthPressureInp
             if (above) {
                 out.activeForce += (previous + p.total) / halfStep;
                 out.excavationPoint = out.points.size();
+            } else {
+                out.loadsBelowExcavation.push_back(
+                    loadBelowExcavation(p.depth, p.surcharge, sp, in));
             }
             previous = p.total;
             p.surcharge += sp.uniform;

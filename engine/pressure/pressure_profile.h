@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/pressure/earth_pressure.h"
 #include "engine/pressure/pressure_input.h"
 #include "engine/pressure/sublayers.h"
 
@@ -19,6 +20,9 @@ struct LayeredProfile {
     std::vector<ProfilePoint> points; // points[0] is the surface point (point number 1)
     size_t excavationPoint = 0;       // index of the last point above the excavation level
     double activeForce = 0;           // Pa, the area of the profile above the excavation level
+    // At the excavation level and at every point below it: the net water pressure (never
+    // negative) plus the point, line and strip surcharge pressures.
+    std::vector<DepthPressure> loadsBelowExcavation;
 };
 
 // Steps of a sublayer of thickness t: one per length unit (English and other units) or one per

@@ -4,7 +4,9 @@
 #include "engine/common/fixed_format.h"
 #include "engine/common/free_format.h"
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 
 namespace korvel::engine {
 
@@ -51,7 +53,8 @@ void writeProfileFile(const std::filesystem::path& path, const LayeredProfile& p
     file.close();
     // The path keeps its letter case: file names are case-sensitive here.
     if (!file)
-        throw ErrorStop("     ERROR STOP -- CANNOT WRITE THE EARTH-PRESSURE FILE " + path.string());
+        stopOnWriteFailure("THE EARTH-PRESSURE FILE", path.string(),
+                           std::generic_category().message(errno));
 }
 
 } // namespace korvel::engine

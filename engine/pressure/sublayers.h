@@ -25,6 +25,8 @@ struct Sublayer {
     double stress = 0; // effective vertical stress at the top
 
     double bottom() const { return top + thickness; }
+    // A wet clay works in total stress: its pore water is in its stress, not beside it.
+    bool totalStress() const { return wet && !drained; }
 };
 
 struct SoilProfile {

@@ -43,27 +43,28 @@ void generateSoftClayLayer(Generation& g, int layer) {
     const PyLayer& pyLayer = g.layers()[static_cast<size_t>(layer)];
     const auto depths = curveDepths(pyLayer, g.delta());
     g.startLayer(layer);
-    double equivalentDepth = 0;
     for (int i = 0; i < kDepthsPerLayer; ++i) {
         const double z = depths[static_cast<size_t>(i)];
         const DepthSoil s = g.soilAt(z);
         requirePositiveStrain(g, layer, z, s.strain);
         const ClaySoil soil = claySoil(g, layer, s);
         if (i == 0 && layer > 0)
-            equivalentDepth =
-                softClayEquivalentDepth(g.resistanceAbove(layer), soil.c, soil.gamma, soil.b);
+            g.setEquivalentDepth(layer, softClayEquivalentDepth(g.resistanceAbove(layer), soil.c,
+                                                                soil.gamma, soil.b));
         const double offset = clayActiveOffset(soil.c, soil.b, g.sigmaExc());
         g.writeDepthRecord(z);
         for (Side side : kSides) {
             const double x = g.sideDepth(side, z);
-            const double xEq = layer == 0 ? x : x - pyLayer.top + equivalentDepth;
-            const SoftClayCurve curve = softClayCurve(soil, x, xEq, g.continuousWall());
-            if (side == Side::Excavation && i > 0)
-                g.addResistance(layer, curve.pu * (z - depths[static_cast<size_t>(i - 1)]));
+            const SoftClayCurve curve =
+                softClayCurve(soil, x, g.layeredDepth(layer, x), g.continuousWall());
             g.emit(layer, z, side, kClayStyle, clayColumns(g, x, soil, false), curve.points, offset,
                    false);
         }
     }
+    g.addLayerResistance(layer, [&g, layer](double z) {
+        const ClaySoil soil = claySoil(g, layer, g.layerSoilAt(layer, z));
+        return softClayCurve(soil, z, g.layeredDepth(layer, z), g.continuousWall()).pu;
+    });
 }
 
 void generateStiffClayBelowLayer(Generation& g, int layer) {
@@ -72,7 +73,6 @@ void generateStiffClayBelowLayer(Generation& g, int layer) {
     g.startLayer(layer);
     double strengthArea = 0; // trapezoid integral of c from the first curve depth
     double previousC = 0;
-    double previousPc = 0;
     for (int i = 0; i < kDepthsPerLayer; ++i) {
         const double z = depths[static_cast<size_t>(i)];
         const double step = i > 0 ? z - depths[static_cast<size_t>(i - 1)] : 0.0;
@@ -93,23 +93,26 @@ void generateStiffClayBelowLayer(Generation& g, int layer) {
         for (Side side : kSides) {
             const double x = g.sideDepth(side, z);
             const StiffClayBelowCurve curve = stiffClayBelowCurve(soil, x, g.continuousWall());
-            if (side == Side::Excavation) {
-                if (i > 0)
-                    g.addResistance(layer, step * (previousPc + curve.pc) / 2 *
-                                               stiffClayResidualFactor(curve.As));
-                previousPc = curve.pc;
-            }
             g.emit(layer, z, side, kClayStyle, clayColumns(g, x, soil, true), curve.points, offset,
                    false);
         }
     }
+    // The average strength at any depth: in the first layer the layer average, below it the
+    // mean from the first curve depth (c is linear in a layer, so the trapezoids give just that).
+    const double cTop = g.layerSoilAt(layer, pyLayer.top).c;
+    const double cFirst = g.layerSoilAt(layer, depths[0]).c;
+    g.addLayerResistance(layer, [&g, layer, cTop, cFirst](double z) {
+        ClaySoil soil = claySoil(g, layer, g.layerSoilAt(layer, z));
+        soil.cAvg = ((layer == 0 ? cTop : cFirst) + soil.c) / 2;
+        const StiffClayBelowCurve curve = stiffClayBelowCurve(soil, z, g.continuousWall());
+        return curve.pc * stiffClayResidualFactor(curve.As);
+    });
 }
 
 void generateStiffClayAboveLayer(Generation& g, int layer) {
     const PyLayer& pyLayer = g.layers()[static_cast<size_t>(layer)];
     const auto depths = curveDepths(pyLayer, g.delta());
     g.startLayer(layer);
-    double previousPu = 0;
     for (int i = 0; i < kDepthsPerLayer; ++i) {
         const double z = depths[static_cast<size_t>(i)];
         const DepthSoil s = g.soilAt(z);
@@ -121,16 +124,16 @@ void generateStiffClayAboveLayer(Generation& g, int layer) {
         for (Side side : kSides) {
             const double x = g.sideDepth(side, z);
             const StiffClayAboveCurve curve = stiffClayAboveCurve(soil, x, g.continuousWall());
-            if (side == Side::Excavation) {
-                if (i > 0)
-                    g.addResistance(layer, (z - depths[static_cast<size_t>(i - 1)]) *
-                                               (previousPu + curve.pu) / 2);
-                previousPu = curve.pu;
-            }
             g.emit(layer, z, side, kClayStyle, clayColumns(g, x, soil, true), curve.points, offset,
                    false);
         }
     }
+    const double cTop = g.layerSoilAt(layer, pyLayer.top).c;
+    g.addLayerResistance(layer, [&g, layer, cTop](double z) {
+        ClaySoil soil = claySoil(g, layer, g.layerSoilAt(layer, z));
+        soil.cAvg = (cTop + soil.c) / 2; // the layer average of its own line
+        return stiffClayAboveCurve(soil, z, g.continuousWall()).pu;
+    });
 }
 
 } // namespace korvel::engine::py

@@ -14,4 +14,7 @@ void generateSiltLayer(Generation& g, int layer);
 void generateStrongRockLayer(Generation& g, int layer);
 void generateWeakRockLayer(Generation& g, int layer);
 
+// The routine of the layer's criterion code; any code outside 1..7 is generated as soft clay.
+void generateLayer(Generation& g, int layer);
+
 } // namespace korvel::engine::py

@@ -1,58 +1,55 @@
 #include "engine/pycurves/equivalent_depth.h"
 
 #include "engine/pycurves/coefficient_tables.h"
+#include "engine/pycurves/integration.h"
 #include "engine/pycurves/sand_silt_criteria.h"
-#include "engine/pycurves/single_precision.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korvel::engine::py {
 namespace {
 
-// pst = gamma x (C1 x + C2 b) and psd = C3 b gamma x.
-struct WedgeFlowCoefficients {
-    double C1 = 0;
-    double C2 = 0;
-    double C3 = 0;
+// The frictional resistance A ps at depth x of a soil with fixed phi, gamma and b.
+struct FrictionalResistance {
+    double phi, gamma, b, pi;
+
+    double operator()(double x) const {
+        const WedgeFlow wf = wedgeFlowResistance(phi, gamma, b, x, pi);
+        return sandA(x / b) * std::min(wf.pst, wf.psd);
+    }
+
+    // The depth from which the flow resistance psd governs. pst/x - psd/x is linear in x, so
+    // two depths give it; NaN when pst never overtakes psd (no friction to speak of).
+    double transitionDepth() const {
+        const auto excess = [this](double x) {
+            const WedgeFlow wf = wedgeFlowResistance(phi, gamma, b, x, pi);
+            return (wf.pst - wf.psd) / x;
+        };
+        const double e1 = excess(b);
+        const double slope = (excess(2 * b) - e1) / b;
+        return slope > 0 ? b - e1 / slope : std::numeric_limits<double>::quiet_NaN();
+    }
 };
 
-WedgeFlowCoefficients coefficients(double phi, double pi) {
-    const double K0 = sp(0.4f);
-    const double alpha = phi / 2;
-    const double beta = pi / 4 + phi / 2;
-    const double Ka = activeCoefficient(phi, pi);
-    const double tanBeta = std::tan(beta);
-    const double Kp = tanBeta * tanBeta;
-    const double tanPhi = std::tan(phi);
-    const double tanAlpha = std::tan(alpha);
-    WedgeFlowCoefficients k;
-    k.C1 = tanBeta *
-           (K0 * (tanPhi * std::sin(beta) * (1 / std::cos(alpha) + 1) - tanAlpha) + Kp * tanAlpha);
-    k.C2 = Kp - Ka;
-    k.C3 = (K0 * tanPhi + Kp) * Kp * Kp - Ka;
-    return k;
-}
+constexpr double kTolerance = 1e-11;
 
-// Integrates the frictional resistance (plus the clay part for silt) in `steps` equal steps to
-// the transition depth and returns the depth where the running total reaches T.
-double frictionalEquivalentDepth(double T, double phi, double c, double gamma, double b,
-                                 double xFirst, int steps, bool withClay) {
-    const double pi = withClay ? siltPi() : sandPi();
-    const WedgeFlowCoefficients k = coefficients(phi, pi);
-    const double xt = b * (k.C3 - k.C2) / k.C1;
-    const double step = xt / steps;
-    double total = 0;
-    for (int i = 1; i <= steps; ++i) {
-        const double x = i * step;
-        double resistance = sandA(x / b) * gamma * (k.C1 * x * x + k.C2 * b * x);
-        if (withClay) resistance += 3 * c * b + gamma * b * x + 0.5 * c * x;
-        const double previous = total;
-        total += resistance * step;
-        if (total > T) return x - (total - T) * step / (total - previous);
-    }
-    double deep = sp(0.88f) * gamma * b * k.C3 * xFirst;
-    if (withClay) deep += 9 * c * b;
-    return xt + (T - total) / deep;
+double frictionalEquivalentDepth(double T, const FrictionalResistance& f) {
+    if (!(T > 0)) return 0;
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    // Deeper than 5b the A table is flat (0.88), and deeper than the transition ps = psd is
+    // proportional to the depth: from x0 on the integrand is f(x0) x / x0, a closed form.
+    const double transition = f.transitionDepth();
+    if (std::isnan(transition)) return kNone;
+    const double x0 = std::max(5 * f.b, transition);
+    const auto carried = [&f](double X) { return integrate(f, 0, X, kTolerance); };
+    const double F0 = carried(x0);
+    if (!std::isfinite(F0)) return kNone;
+    if (T <= F0) return reachingPoint(carried, f, T, 0, x0);
+    const double slope = f(x0) / x0;
+    if (!(slope > 0)) return kNone;
+    return std::sqrt(x0 * x0 + 2 * (T - F0) / slope);
 }
 
 } // namespace
@@ -67,12 +64,12 @@ double softClayEquivalentDepth(double T, double c, double gamma, double b) {
     return (-B + std::sqrt(B * B + 4 * a * T)) / (2 * a);
 }
 
-double sandEquivalentDepth(double T, double phi, double gamma, double b, double xFirst) {
-    return frictionalEquivalentDepth(T, phi, 0, gamma, b, xFirst, 100, false);
+double sandEquivalentDepth(double T, double phi, double gamma, double b) {
+    return frictionalEquivalentDepth(T, {phi, gamma, b, sandPi()});
 }
 
-double siltEquivalentDepth(double T, double phi, double c, double gamma, double b, double xFirst) {
-    return frictionalEquivalentDepth(T, phi, c, gamma, b, xFirst, 50, true);
+double siltEquivalentDepth(double T, double phi, double gamma, double b) {
+    return frictionalEquivalentDepth(T, {phi, gamma, b, siltPi()});
 }
 
 } // namespace korvel::engine::py

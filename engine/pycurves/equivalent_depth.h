@@ -9,11 +9,10 @@ namespace korvel::engine::py {
 // (the criterion then has no resistance to carry).
 double softClayEquivalentDepth(double T, double c, double gamma, double b);
 
-// Sand: the A ps integral in 100 steps down to the wedge/flow transition, continued with the
-// deep resistance at xFirst (the first curve depth below the excavation level).
-double sandEquivalentDepth(double T, double phi, double gamma, double b, double xFirst);
-
-// Silt: as sand in 50 steps, with the clay part 3cb + gamma b x + 0.5 c x added.
-double siltEquivalentDepth(double T, double phi, double c, double gamma, double b, double xFirst);
+// Sand and silt: the depth X where the integral of A(x/b) min(pst, psd) from 0 to X reaches T,
+// with pi as each criterion takes it; 0 when T is not positive, infinite when the soil has no
+// resistance to carry T.
+double sandEquivalentDepth(double T, double phi, double gamma, double b);
+double siltEquivalentDepth(double T, double phi, double gamma, double b);
 
 } // namespace korvel::engine::py

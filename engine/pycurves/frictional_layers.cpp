@@ -27,17 +27,6 @@ FrictionalSoil frictionalSoil(const Generation& g, int layer, const DepthSoil& s
     return soil;
 }
 
-// Resistance sum of sand and silt: the mean pu over each step between curve depths, and at
-// the last curve depth its pu down to the layer bottom.
-void addFrictionalResistance(Generation& g, int layer, int i, double previousPu, double pu) {
-    const PyLayer& pyLayer = g.layers()[static_cast<size_t>(layer)];
-    const auto depths = curveDepths(pyLayer, g.delta());
-    const double z = depths[static_cast<size_t>(i)];
-    if (i > 0)
-        g.addResistance(layer, (z - depths[static_cast<size_t>(i - 1)]) * (previousPu + pu) / 2);
-    if (i == kDepthsPerLayer - 1) g.addResistance(layer, (pyLayer.bottom - z) * pu);
-}
-
 } // namespace
 
 void generateSandLayer(Generation& g, int layer) {
@@ -45,8 +34,6 @@ void generateSandLayer(Generation& g, int layer) {
     const auto depths = curveDepths(pyLayer, g.delta());
     const HeadingUnits u = headingUnits(g.labels());
     g.startLayer(layer);
-    double equivalentDepth = 0;
-    double previousPu = 0;
     for (int i = 0; i < kDepthsPerLayer; ++i) {
         const double z = depths[static_cast<size_t>(i)];
         const DepthSoil s = g.soilAt(z);
@@ -57,18 +44,14 @@ void generateSandLayer(Generation& g, int layer) {
         const FrictionalSoil soil = frictionalSoil(g, layer, s);
         requirePositiveModulus(g, layer, z, soil.k);
         if (i == 0 && layer > 0)
-            equivalentDepth =
-                sandEquivalentDepth(g.resistanceAbove(layer), soil.phi, soil.gamma, soil.b, z);
+            g.setEquivalentDepth(
+                layer, sandEquivalentDepth(g.resistanceAbove(layer), soil.phi, soil.gamma, soil.b));
         const double offset = sandActiveOffset(soil.phi, soil.b, g.sigmaExc());
         g.writeDepthRecord(z);
         for (Side side : kSides) {
             const double x = g.sideDepth(side, z);
-            const double xEq = layer == 0 ? x : x - pyLayer.top + equivalentDepth;
-            const SandCurve curve = sandCurve(soil, x, xEq, g.continuousWall());
-            if (side == Side::Excavation) {
-                addFrictionalResistance(g, layer, i, previousPu, curve.pu);
-                previousPu = curve.pu;
-            }
+            const SandCurve curve =
+                sandCurve(soil, x, g.layeredDepth(layer, x), g.continuousWall());
             const std::vector<ReportColumn> columns{{"DEPTH BELOW GS", u.length, x},
                                                     {"DIAM", u.length, soil.b},
                                                     {"PHI", "DEG", soil.phi * 180 / sandPi()},
@@ -80,6 +63,10 @@ void generateSandLayer(Generation& g, int layer) {
             g.emit(layer, z, side, kSandStyle, columns, curve.points, offset, false);
         }
     }
+    g.addLayerResistance(layer, [&g, layer](double z) {
+        const FrictionalSoil soil = frictionalSoil(g, layer, g.layerSoilAt(layer, z));
+        return sandCurve(soil, z, g.layeredDepth(layer, z), g.continuousWall()).pu;
+    });
 }
 
 void generateSiltLayer(Generation& g, int layer) {
@@ -87,8 +74,6 @@ void generateSiltLayer(Generation& g, int layer) {
     const auto depths = curveDepths(pyLayer, g.delta());
     const HeadingUnits u = headingUnits(g.labels());
     g.startLayer(layer);
-    double equivalentDepth = 0;
-    double previousPu = 0;
     for (int i = 0; i < kDepthsPerLayer; ++i) {
         const double z = depths[static_cast<size_t>(i)];
         const DepthSoil s = g.soilAt(z);
@@ -103,18 +88,14 @@ void generateSiltLayer(Generation& g, int layer) {
         const FrictionalSoil soil = frictionalSoil(g, layer, s);
         requirePositiveModulus(g, layer, z, soil.k);
         if (i == 0 && layer > 0)
-            equivalentDepth = siltEquivalentDepth(g.resistanceAbove(layer), soil.phi, soil.c,
-                                                  soil.gamma, soil.b, z);
+            g.setEquivalentDepth(
+                layer, siltEquivalentDepth(g.resistanceAbove(layer), soil.phi, soil.gamma, soil.b));
         const double offset = siltActiveOffset(soil.phi, soil.c, soil.b, g.sigmaExc());
         g.writeDepthRecord(z);
         for (Side side : kSides) {
             const double x = g.sideDepth(side, z);
-            const double xEq = layer == 0 ? x : x - pyLayer.top + equivalentDepth;
-            const SiltCurve curve = siltCurve(soil, x, xEq, g.continuousWall());
-            if (side == Side::Excavation) {
-                addFrictionalResistance(g, layer, i, previousPu, curve.pu);
-                previousPu = curve.pu;
-            }
+            const SiltCurve curve =
+                siltCurve(soil, x, g.layeredDepth(layer, x), g.continuousWall());
             const std::vector<ReportColumn> columns{{"DEPTH", u.length, x},
                                                     {"DIAM", u.length, soil.b},
                                                     {"PHI", "DEG", soil.phi * 180 / siltPi()},
@@ -126,6 +107,10 @@ void generateSiltLayer(Generation& g, int layer) {
             g.emit(layer, z, side, kSiltStyle, columns, curve.points, offset, false);
         }
     }
+    g.addLayerResistance(layer, [&g, layer](double z) {
+        const FrictionalSoil soil = frictionalSoil(g, layer, g.layerSoilAt(layer, z));
+        return siltCurve(soil, z, g.layeredDepth(layer, z), g.continuousWall()).pu;
+    });
 }
 
 } // namespace korvel::engine::py

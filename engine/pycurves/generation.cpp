@@ -38,6 +38,7 @@ Generation::Generation(const Problem& problem, double sigmaExc, const RunOutputs
     unitWeight_ = buildUnitWeightProfile(layers_, H_, problem.site.waterBackfill,
                                          unitWeightOfWater(problem.header.unitsCode), lastDepth);
     sums_.assign(layers_.size(), 0.0);
+    equivalent_.assign(layers_.size(), 0.0);
 }
 
 void Generation::writeSoilSection() {
@@ -48,10 +49,14 @@ void Generation::writeSoilSection() {
 void Generation::openCurveFile() {
     const auto path = outputs_.workDir / kCurveFileName;
     if (!file_.openFile(path))
-        stopWithMessage("ERROR STOP -- THE CURVE FILE " + path.string() + " CANNOT BE CREATED");
+        stopOnFile("THE CURVE FILE", path.string(), "CANNOT BE CREATED", file_.error());
     const int generated = static_cast<int>(layers_.size()) * kDepthsPerLayer;
     file_.line(curveCountRecord(static_cast<int>(problem_.userCurves.size()) + generated));
     writeUserCurves(file_, problem_.userCurves);
+}
+
+void Generation::closeCurveFile() {
+    if (!file_.close()) stopOnWriteFailure("THE CURVE FILE", file_.path().string(), file_.error());
 }
 
 void Generation::diagnose(const std::vector<std::string>& lines) const {
@@ -84,10 +89,19 @@ DepthSoil Generation::soilAt(double z) const {
     soil.phi = valueAt(SoilValue::Friction, z, "THE INPUT PHI CURVE");
     soil.strain = valueAt(SoilValue::Strain, z, "THE INPUT STRAIN CURVE");
     soil.fourth = valueAt(SoilValue::Fourth, z, "THE INPUT RQD CURVE");
+    soil.gamma = gammaAt(z);
+    return soil;
+}
+
+double Generation::gammaAt(double z) const {
     const auto gamma = averageUnitWeight(unitWeight_, z);
     if (!gamma) stopBeyond(z, "THE INPUT UNIT WEIGHT CURVE", "IS BEYOND THE EXTENT OF");
-    soil.gamma = *gamma;
-    return soil;
+    return *gamma;
+}
+
+DepthSoil Generation::layerSoilAt(int layer, double z) const {
+    const StrengthPoint v = layerLineValues(strength_, layer, z);
+    return {v.strength, v.friction, v.strain, v.fourth, gammaAt(z)};
 }
 
 double Generation::layerAverageStrength(int layer, double z) const {
@@ -103,6 +117,19 @@ double Generation::layerAverageStrength(int layer, double z) const {
 
 double Generation::pMultiplierAt(double z) const {
     return pMultiplier(problem_.pyFactors, H_ + z, H_, WA_, b_);
+}
+
+void Generation::addLayerResistance(int layer, const Integrand& resistanceAt) {
+    const PyLayer& pyLayer = layers_[static_cast<size_t>(layer)];
+    // Well within the 1e-5 the sums need, so that a layer split into identical layers carries
+    // its equivalent depths to the real depths.
+    sums_[static_cast<size_t>(layer)] +=
+        integrate(resistanceAt, pyLayer.top, pyLayer.bottom, 1e-10);
+}
+
+double Generation::layeredDepth(int layer, double x) const {
+    if (layer == 0) return x;
+    return x - layers_[static_cast<size_t>(layer)].top + equivalent_[static_cast<size_t>(layer)];
 }
 
 double Generation::resistanceAbove(int layer) const {

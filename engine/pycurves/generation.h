@@ -6,6 +6,7 @@
 #include "engine/common/unit_labels.h"
 #include "engine/pycurves/curve_points.h"
 #include "engine/pycurves/curve_report.h"
+#include "engine/pycurves/integration.h"
 #include "engine/pycurves/property_profiles.h"
 #include "engine/pycurves/py_layers.h"
 
@@ -46,10 +47,14 @@ class Generation {
 
     // Creates the curve file with its count record and the user curves of the combined path.
     void openCurveFile();
-    void closeCurveFile() { file_.close(); }
+    // Writes the curve file whole; an error stop when it cannot be written.
+    void closeCurveFile();
 
     // c, phi, strain, fourth value and Gamma at z; an error stop beyond the profiles.
     DepthSoil soilAt(double z) const;
+    // The same on the layer's own line, its top and bottom included (where soilAt gives the
+    // mean of the two layers that meet).
+    DepthSoil layerSoilAt(int layer, double z) const;
     // The strength profile at z (error stop beyond it).
     double strengthAt(double z) const;
     // C(z, layer), with the report warning when z lies below the strength profile.
@@ -60,9 +65,17 @@ class Generation {
     double pMultiplierAt(double z) const;
 
     void startLayer(int layer) { sums_[static_cast<size_t>(layer)] = 0; }
-    void addResistance(int layer, double amount) { sums_[static_cast<size_t>(layer)] += amount; }
+    // Adds to the layer's resistance sum the integral, over the whole layer, of the resistance
+    // its criterion names at a depth z (excavation side).
+    void addLayerResistance(int layer, const Integrand& resistanceAt);
     // T: the resistance sums of the layers above `layer`.
     double resistanceAbove(int layer) const;
+    double resistanceSum(int layer) const { return sums_[static_cast<size_t>(layer)]; }
+
+    void setEquivalentDepth(int layer, double X) { equivalent_[static_cast<size_t>(layer)] = X; }
+    double equivalentDepth(int layer) const { return equivalent_[static_cast<size_t>(layer)]; }
+    // x_eq: the side depth x itself in the first layer, below it x - t + X of the layer.
+    double layeredDepth(int layer, double x) const;
 
     // The depth record that opens the 34 point records of curve depth z.
     void writeDepthRecord(double z);
@@ -81,6 +94,7 @@ class Generation {
     [[noreturn]] void stopBeyond(double z, const std::string& curve,
                                  const std::string& extentLine) const;
     double valueAt(SoilValue which, double z, const char* curve) const;
+    double gammaAt(double z) const;
 
     const Problem& problem_;
     const RunOutputs& outputs_;
@@ -95,6 +109,7 @@ class Generation {
     std::vector<StrengthPoint> strength_;
     std::vector<UnitWeightPoint> unitWeight_;
     std::vector<double> sums_;
+    std::vector<double> equivalent_;
     OutputChannel file_;
 };
 

@@ -91,6 +91,16 @@ std::optional<double> profileValue(const std::vector<StrengthPoint>& profile, So
     return std::nullopt;
 }
 
+StrengthPoint layerLineValues(const std::vector<StrengthPoint>& profile, int layer, double x) {
+    const StrengthPoint& top = profile[static_cast<size_t>(2 * layer)];
+    const StrengthPoint& bottom = profile[static_cast<size_t>(2 * layer + 1)];
+    const auto along = [&](SoilValue which) {
+        return interpolate(x, top.depth, valueOf(top, which), bottom.depth, valueOf(bottom, which));
+    };
+    return {x, along(SoilValue::Strength), along(SoilValue::Friction), along(SoilValue::Strain),
+            along(SoilValue::Fourth)};
+}
+
 double layerAverageStrength(const std::vector<StrengthPoint>& profile, int layer, double x) {
     const StrengthPoint& top = profile[static_cast<size_t>(2 * layer)];
     const StrengthPoint& bottom = profile[static_cast<size_t>(2 * layer + 1)];

@@ -41,6 +41,10 @@ std::vector<UnitWeightPoint> buildUnitWeightProfile(const std::vector<PyLayer>& 
 std::optional<double> profileValue(const std::vector<StrengthPoint>& profile, SoilValue which,
                                    double x);
 
+// The values on the straight line through layer L's (0-based) own two points at x: V(x) inside
+// the layer, and the layer's own values at its top and bottom.
+StrengthPoint layerLineValues(const std::vector<StrengthPoint>& profile, int layer, double x);
+
 // C(x, L): mean of layer L's (0-based) top strength and its own line's strength at x.
 double layerAverageStrength(const std::vector<StrengthPoint>& profile, int layer, double x);
 

@@ -46,6 +46,7 @@ std::vector<PyLayer> buildPyLayers(const std::vector<SoilLayer>& layers, double 
     double previousBottom = 0; // from the top of the wall
     for (size_t i = 0; i < layers.size(); ++i) {
         const SoilLayer& input = layers[i];
+        const double inputTop = previousBottom;
         const double thickness = input.bottom - previousBottom;
         previousBottom = input.bottom;
         // Layers above the excavation level carry no curves. Once the soil below it has
@@ -61,6 +62,7 @@ std::vector<PyLayer> buildPyLayers(const std::vector<SoilLayer>& layers, double 
         layer.bottomValues = valuesOf(input.base);
         layer.k = input.top[4];
         layer.unitWeight = input.top[0];
+        if (result.empty()) layer.heightAboveExcavation = std::max(0.0, freeHeight - inputTop);
 
         // A layer starting at the curve limit lies wholly below it.
         if (atOrAbove(curveLimit, layer.top)) break;

@@ -30,6 +30,9 @@ struct PyLayer {
     LayerValues bottomValues;
     double k = 0;          // subgrade modulus (rock: elastic modulus), from the top line
     double unitWeight = 0; // total unit weight, from the top line
+    // How far the input layer reaches above the excavation level behind the wall (0 when it
+    // starts at or below that level): its depth from its own top there is z - top + this.
+    double heightAboveExcavation = 0;
 };
 
 // Offset of the first and last curve depth from the layer's top and bottom: 0.1 in English

@@ -45,15 +45,23 @@ WeakRockCurve weakRockCurve(const WeakRockSoil& soil, double xr) {
     const double yrm = soil.krm * b;
     out.ya = std::pow(out.pur / (2 * std::pow(yrm, 0.25) * out.Kir), sp(4.0f / 3.0f));
 
-    static const float kFractions[kCurvePoints] = {0.0005f, 0.001f, 0.003f, 0.006f, 0.009f, 0.02f,
-                                                   0.04f,   0.06f,  0.08f,  0.1f,   0.25f,  0.5f,
-                                                   0.75f,   1,      4,      8,      12};
+    // The power curve reaches pur at 16 yrm; the last two points hold it there, so that the
+    // solver's extension beyond the last point stays at pur instead of rising without bound.
+    static const float kFractions[kCurvePoints] = {0.0005f, 0.001f, 0.003f, 0.006f, 0.02f, 0.04f,
+                                                   0.06f,   0.1f,   0.25f,  0.5f,   0.75f, 1,
+                                                   4,       8,      12,     16,     24};
+    const double yUltimate = 16 * yrm;
     CurvePoints& c = out.points;
     for (int i = 0; i < kCurvePoints; ++i) {
         const double y = yrm * sp(kFractions[i]);
         c.y[static_cast<size_t>(i)] = y;
-        c.p[static_cast<size_t>(i)] =
-            y < out.ya ? out.Kir * y : std::min(0.5 * out.pur * std::pow(y / yrm, 0.25), out.pur);
+        // A rock mass so soft that its initial line stays below pur up to 16 yrm still takes
+        // pur from there on: the initial line would otherwise pass it at 24 yrm.
+        double p = out.pur;
+        if (y < yUltimate)
+            p = y < out.ya ? out.Kir * y
+                           : std::min(0.5 * out.pur * std::pow(y / yrm, 0.25), out.pur);
+        c.p[static_cast<size_t>(i)] = p;
     }
     c.modulus = out.Kir;
     return out;

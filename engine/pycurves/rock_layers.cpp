@@ -9,6 +9,13 @@ const BlockStyle kStrongRockStyle{
     .sideLine = false, .multiplierLine = false, .commaHeadings = false, .gapBeforeY = false};
 const BlockStyle kWeakRockStyle{.exponentPoints = true, .multiplierLine = false, .fileGap = 2};
 
+// The depth into the rock from its surface on the side: behind the wall the rock may reach
+// above the excavation level, and only there does its surface lie higher than in front.
+double depthIntoLayer(const PyLayer& layer, Side side, double z) {
+    const double above = side == Side::Backfill ? layer.heightAboveExcavation : 0.0;
+    return (z - layer.top) + above + sp(1e-8f);
+}
+
 } // namespace
 
 void generateStrongRockLayer(Generation& g, int layer) {
@@ -70,7 +77,7 @@ void generateWeakRockLayer(Generation& g, int layer) {
         g.writeDepthRecord(z);
         for (Side side : kSides) {
             const double x = g.sideDepth(side, z);
-            const WeakRockCurve curve = weakRockCurve(soil, (x - pyLayer.top) + sp(1e-8f));
+            const WeakRockCurve curve = weakRockCurve(soil, depthIntoLayer(pyLayer, side, z));
             const std::vector<ReportColumn> columns{{"DEPTH", u.length, x},
                                                     {"DIAM", u.length, soil.b},
                                                     {"Qu", u.stress, soil.qu},

@@ -54,11 +54,17 @@ void checkSolvable(const Problem& problem) {
 }
 
 void checkFiniteDeflections(const StationTable<double>& w, int ni, int iteration) {
-    for (int i = -1; i <= ni + 1; ++i)
-        if (!std::isfinite(w[i]))
-            stopWithMessage("ERROR STOP -- DEFLECTION NOT FINITE AT STATION " + text(i) +
-                            " IN ITERATION " + text(iteration) +
-                            ": THE WALL IS UNSUPPORTED OR ITS DATA ARE OUT OF RANGE");
+    // The stations of the wall first: the user knows those, not the ones past either end.
+    const int order[] = {-1, ni + 1};
+    std::string where;
+    for (int i = 0; i <= ni && where.empty(); ++i)
+        if (!std::isfinite(w[i])) where = "AT STATION " + text(i);
+    for (int i : order)
+        if (where.empty() && !std::isfinite(w[i]))
+            where = i < 0 ? "ABOVE THE TOP OF THE WALL" : "BELOW THE TIP OF THE WALL";
+    if (!where.empty())
+        stopWithMessage("ERROR STOP -- DEFLECTION NOT FINITE " + where + " IN ITERATION " +
+                        text(iteration) + ": THE WALL IS UNSUPPORTED OR ITS DATA ARE OUT OF RANGE");
 }
 
 void checkFiniteResults(const WallResults& results) {

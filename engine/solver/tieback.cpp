@@ -33,7 +33,10 @@ void convertTieback(Tieback& t, double h, double widthForPressure) {
         stopWithMessage("ERROR STOP -- " + which + " IS VERTICAL (ANGLE 90 DEGREES)");
 
     const double cosine = std::cos(t.angleDegrees * kDegreesToRadians);
-    t.stiffness = t.modulus * t.area * cosine * widthForPressure / (t.unbondedLength * t.spacing);
+    // The wall's movement w stretches the tendon by w cos(alpha), and the wall feels the
+    // horizontal part of the tendon's added force: the horizontal stiffness carries cos^2.
+    t.stiffness =
+        t.modulus * t.area * cosine * cosine * widthForPressure / (t.unbondedLength * t.spacing);
     t.load = -t.prestress * cosine * widthForPressure / t.spacing;
     if (!std::isfinite(t.stiffness) || !std::isfinite(t.load))
         stopWithMessage("ERROR STOP -- " + which + ": STIFFNESS OR PRESTRESS NOT FINITE");

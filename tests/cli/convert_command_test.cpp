@@ -86,10 +86,53 @@ TEST(ConvertCommand, FailuresNameTheFileAndLeaveNoOutput) {
 
     writeFile(dir / "ok.kv5d", "Ok\r\n1 0\t1\t0\t0\t0 0 1 0 0\r\n40 12\t100\t1E-5\t0\t0\r\n"
                                "0\t40\t1\t5E9\r\n0\r\n0\r\n0\r\n");
-    const auto unwritable =
-        convert({(dir / "ok.kv5d").string(), (dir / "no-folder" / "new.kv5d").string()});
+    const std::string target = (dir / "no-folder" / "new.kv5d").string();
+    const auto unwritable = convert({(dir / "ok.kv5d").string(), target});
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_NE(unwritable.err.find("Cannot write file"), std::string::npos);
+    EXPECT_EQ(unwritable.err, "korvel convert: cannot write " + target +
+                                  ": No such file or directory; nothing was replaced\n");
+}
+
+// Data the program's reader takes otherwise than the engine's: the count line that lost its
+// line end reads as a count and a load record to the program, as a count alone to the engine.
+// Convert names the record, exits 1 and leaves the original as it was.
+TEST(ConvertCommand, DataTheEngineReadsOtherwiseAreNotConverted) {
+    TempDir dir;
+    const std::string text = "Lost line\r\n1 0\t1\t0\t0\t0 0 1 0 0\r\n40 12\t100\t1E-5\t120\t12\r\n"
+                             "0\t40\t1\t2.9E11\r\n1 1 20 20 10000 0 0\r\n1\t20\t20\t500\t0\t0\r\n"
+                             "0\r\n0\r\n";
+    writeFile(dir / "lost.kv5d", text);
+    const std::string lost = (dir / "lost.kv5d").string();
+    const auto result = convert({lost, lost});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(
+        result.err,
+        "korvel convert: " + lost +
+            ": warning: INPUT DATA FILE LINE 5: 6 VALUES LEFT UNREAD "
+            "AFTER NUMBER OF CONCENTRATED LOADS: 1 20 20 10000 0 0\n"
+            "korvel convert: " +
+            lost + " was not replaced: " + lost +
+            " holds data the current layout cannot carry unchanged: the engine reads LATERAL "
+            "LOAD of CONCENTRATED LOAD RECORD 1 as 500 on line 6 of the original, but LATERAL "
+            "LOAD of CONCENTRATED LOAD RECORD 1 as 10000 on line 6 of the result\n");
+    EXPECT_EQ(readFile(dir / "lost.kv5d"), text);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// A read error in a later stage names the stage and the line of the whole file.
+TEST(ConvertCommand, ReadErrorsOfAStageNameTheStageAndTheFileLine) {
+    TempDir dir;
+    const std::string stage = "40 12\t100\t1E-5\t120\t12\r\n0\t40\t1\t5.3E9\r\n0\r\n0\r\n";
+    writeFile(dir / "staged.kv5d", "Two stages\r\n1 0\t1\t0\t0\t0 0 2 0 0\r\n" + stage +
+                                       "1\r\n Stage No : 2\r\n1 0\t1\t0\t0\t0 0 2 0 0\r\n"
+                                       "40 12\t100\tx\t120\t12\r\n");
+    const std::string staged = (dir / "staged.kv5d").string();
+    const auto result = convert({staged, (dir / "new.kv5d").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "korvel convert: " + staged +
+                              ": Stage 2: Error on Line 10 Item 4\nA floating point number was "
+                              "expected but not found.\n");
+    EXPECT_FALSE(fs::exists(dir / "new.kv5d"));
 }
 
 TEST(ConvertCommand, UsageErrorsAndHelp) {

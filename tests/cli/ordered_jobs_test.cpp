@@ -9,27 +9,21 @@
 namespace korvel::cli {
 namespace {
 
-// Every item runs once, deliveries come in index order after their own work, and the items
-// of one lane never overlap.
-TEST(OrderedJobs, DeliversInOrderAndSerialisesEachLane) {
+namespace fs = std::filesystem;
+
+// Every item runs once and deliveries come in index order, each after its own work.
+TEST(OrderedJobs, DeliversEveryItemOnceInOrder) {
     for (unsigned jobs : {1u, 3u, 8u}) {
         SCOPED_TRACE("jobs " + std::to_string(jobs));
         const size_t count = 40;
-        std::vector<size_t> laneOf(count);
-        for (size_t i = 0; i < count; ++i)
-            laneOf[i] = i % 5 == 0 ? 99 : i; // every fifth item shares one lane
         std::vector<std::atomic<int>> runs(count);
-        std::atomic<int> inSharedLane{0};
-        std::atomic<bool> overlapped{false};
         std::vector<size_t> delivered;
 
         runOrdered(
-            laneOf, jobs,
+            count, jobs,
             [&](size_t i) {
-                if (laneOf[i] == 99 && inSharedLane.fetch_add(1) != 0) overlapped = true;
-                for (int k = 0; k < 200; ++k)
-                    std::this_thread::yield();
-                if (laneOf[i] == 99) inSharedLane.fetch_sub(1);
+                for (size_t k = 0; k < (count - i) * 20; ++k)
+                    std::this_thread::yield(); // early items finish last
                 runs[i].fetch_add(1);
             },
             [&](size_t i) {
@@ -37,7 +31,6 @@ TEST(OrderedJobs, DeliversInOrderAndSerialisesEachLane) {
                 delivered.push_back(i);
             });
 
-        EXPECT_FALSE(overlapped.load());
         ASSERT_EQ(delivered.size(), count);
         for (size_t i = 0; i < count; ++i) {
             EXPECT_EQ(delivered[i], i);
@@ -46,12 +39,21 @@ TEST(OrderedJobs, DeliversInOrderAndSerialisesEachLane) {
     }
 }
 
-// Two runs that write the same output files must share a lane.
-TEST(OutputLanes, SameOutputNamesShareALane) {
-    const auto lanes = outputLanes({"a.kv5d", "./a.kv5d", "a", "missing/../a.kv5d", "a.txt",
-                                    "b.kv5d", "sub/a.kv5d", "a.kv5d"});
-    const std::vector<size_t> expected{0, 0, 0, 0, 0, 1, 2, 0};
-    EXPECT_EQ(lanes, expected);
+// A file whose outputs land on the names of an earlier file's is refused, naming both.
+TEST(OutputCollisions, TheLaterFileOfTheSameOutputNamesIsRefused) {
+    const std::vector<std::string> files{"a.kv5d", "./a.kv5d", "a",         "missing/../a.kv5d",
+                                         "a.txt",  "b.kv5d",   "sub/a.kv5d"};
+    const auto problems = outputCollisions(files);
+    ASSERT_EQ(problems.size(), files.size());
+    for (size_t k : {0u, 5u, 6u})
+        EXPECT_EQ(problems[k], "") << files[k];
+    for (size_t k : {1u, 2u, 3u, 4u}) {
+        EXPECT_NE(problems[k].find("would replace those of a.kv5d"), std::string::npos)
+            << problems[k];
+        EXPECT_NE(problems[k].find(fs::path(files[k]).replace_extension(".kv5o").string()),
+                  std::string::npos)
+            << problems[k];
+    }
 }
 
 } // namespace

@@ -60,23 +60,23 @@ TEST_F(KorvelRun, PrintsTheSummaryOfEveryProblemAndWritesTheFilesBesideTheData) 
                      "  report tied.kv5o, plot data tied.kv5p, run notes tied.kv5r\n"
                      "  Analysis: Tied back wall (English units)\n"
                      "    iterations        2, converged\n"
-                     "    max |deflection|  0.018182 in at 0 in (station 0)\n"
-                     "    max |moment|      35838 lb-in at 72 in (station 6)\n"
+                     "    max |deflection|  0.018438 in at 0 in (station 0)\n"
+                     "    max |moment|      35940 lb-in at 72 in (station 6)\n"
                      "    max |shear|       1000 lb at 12 in (station 1)\n"
-                     "    tieback 1         -6239.6 lb per tieback at 24 in (station 2; -779.95 lb "
-                     "per station, horizontal -753.37 lb)\n"
-                     "    tieback 2         -4868.5 lb per tieback at 72 in (station 6; -608.56 lb "
-                     "per station, horizontal -587.83 lb)\n"
+                     "    tieback 1         -6222 lb per tieback at 24 in (station 2; -777.75 lb "
+                     "per station, horizontal -751.25 lb)\n"
+                     "    tieback 2         -4884.6 lb per tieback at 72 in (station 6; -610.57 lb "
+                     "per station, horizontal -589.77 lb)\n"
                      "\n"
                      "sub/si.kv5d\n"
                      "  report sub/si.kv5o, plot data sub/si.kv5p, run notes sub/si.kv5r\n"
                      "  Analysis: Wall in SI units (SI units)\n"
                      "    iterations        1, converged\n"
-                     "    max |deflection|  0.0014577 m at 0 m (station 0)\n"
-                     "    max |moment|      3.0082 kN-m at 3 m (station 10)\n"
+                     "    max |deflection|  0.0014934 m at 0 m (station 0)\n"
+                     "    max |moment|      3.064 kN-m at 3 m (station 10)\n"
                      "    max |shear|       5 kN at 0.3 m (station 1)\n"
-                     "    tieback 1         -43.107 kN per tieback at 0.6 m (station 2; -5.1729 kN "
-                     "per station, horizontal -4.9966 kN)\n"
+                     "    tieback 1         -42.906 kN per tieback at 0.6 m (station 2; -5.1488 kN "
+                     "per station, horizontal -4.9733 kN)\n"
                      "\n");
     for (const std::string base : {"tied", "sub/si"}) {
         EXPECT_EQ(lastLine(read(base + ".kv5o")),
@@ -239,7 +239,7 @@ TEST_F(KorvelRun, FilesThatCannotBeAnalysedAreNamedAndTheRestStillRun) {
                      "output; give the data file the extension .kv5d\n"
                      "korvel: blocked.kv5d: THE REPORT FILE " +
                          (dir_ / "blocked.kv5o").string() +
-                         " CANNOT BE CREATED; THE RUN ENDS WITHOUT ANALYSIS\n");
+                         " CANNOT BE CREATED: IS A DIRECTORY; THE RUN ENDS WITHOUT ANALYSIS\n");
     EXPECT_TRUE(contains(r.out, "missing.kv5d\n  not analysed: no such file\n\n"));
     EXPECT_TRUE(contains(r.out, "good.kv5d\n  report good.kv5o"));
     EXPECT_LT(r.out.find("folder.kv5d"), r.out.find("good.kv5d"));
@@ -261,7 +261,7 @@ TEST_F(KorvelRun, QuietPrintsNothingAndTellsOnlyByTheStatus) {
 }
 
 // Parallel runs print the same bytes as one at a time and write the same files, also when one
-// data file is named twice (its runs then take turns) and under a comma locale.
+// data file is named twice (the later names are refused) and under a comma locale.
 TEST(KorvelParallel, SameOutputAsOneAtATime) {
     TempDir one;
     TempDir many;
@@ -291,6 +291,7 @@ TEST(KorvelParallel, SameOutputAsOneAtATime) {
     EXPECT_EQ(parallel.out, sequential.out);
     EXPECT_EQ(parallel.err, sequential.err);
     EXPECT_TRUE(contains(sequential.out, "tied.kv5d\n  report tied.kv5o"));
+    EXPECT_TRUE(contains(sequential.out, "./tied.kv5d\n  not analysed: its outputs"));
     for (const auto& name : names) {
         if (name == "missing.kv5d") continue;
         for (const char* ext : {".kv5p", ".kv5r"}) {

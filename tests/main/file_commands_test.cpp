@@ -2,7 +2,11 @@
 #include "app/model/data_file.h"
 #include "tests/main/main_form_fixture.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 
 namespace korvel::test {
 namespace {
@@ -138,6 +142,42 @@ TEST_F(MainFormTest, ClosingAsksToSave) {
     EXPECT_FALSE(form().close());
     prompts().answers = {Answer::No};
     EXPECT_TRUE(form().close());
+}
+
+TEST_F(MainFormTest, ADroppedFileOpensAfterTheQuestionAndByItsExtension) {
+    form().Start({});
+    const QString wall =
+        copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"), "dropped.kv5d");
+    model().SetModified();
+    const auto drop = [this](const QString& file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        // A drop goes to the widget that accepted the drag's entry.
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&form(), &enter);
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form(), &event);
+    };
+    prompts().answers = {Answer::Cancel};
+    drop(wall);
+    EXPECT_EQ(prompts().questions, QStringList{"Do you want to save any changes?"});
+    EXPECT_TRUE(model().IsUnnamed());
+    prompts().answers = {Answer::No};
+    drop(wall);
+    EXPECT_EQ(model().DataFileName, wall);
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Dropped"));
+}
+
+TEST_F(MainFormTest, AnEditorThatCannotStartIsTold) {
+    const QString wall =
+        copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"), "wall.kv5d");
+    prompts().openNames = {wall};
+    trigger("actFileOpen");
+    form().SetTextEditor(path(QStringLiteral("no-such-editor")));
+    prompts().informs.clear();
+    trigger("actEditInput");
+    EXPECT_EQ(prompts().informs, QStringList{"An error occurred in running the Word Processor"});
 }
 
 } // namespace

@@ -83,6 +83,43 @@ TEST(DataFileRead, SILegacySurchargeDistancesBecomeMillimetres) {
     EXPECT_EQ(file.model().UnitSystem, 2);
 }
 
+// No generation drops its single legacy surcharge: a ".kv4d" file adds it to the rows of its
+// own surcharge table, and a load right at the wall (distance 0) is a load too.
+TEST(DataFileRead, EveryOlderGenerationCarriesItsLegacySurchargeIntoTheTable) {
+    // ".kv4d" headers have the moment-EI count, ".kvd" headers have not.
+    const QStringList rest{"40 12\t100\t1E-5\t120", "0\t40\t1\t5E9", "0", "0",
+                           "120\t12\t12\t0\t0\t1\t1\t0"};
+    const struct {
+        const char* name;
+        QStringList records; // record 12 and, for ".kv4d", record 13
+        std::vector<std::vector<double>> rows;
+    } cases[] = {
+        {"a.kv4d",
+         {"0\t24\t1000\t0\t0\t0", "1", "2\t300\t36\t0"},
+         {{2, 300, 36, 0}, {1, 1000, 24, 0}, {2, 0, 24, 0}, {3, 0, 24, 0}}},
+        {"b.kv4d", {"0\t0\t0\t0\t0\t0", "1", "2\t300\t36\t0"}, {{2, 300, 36, 0}}},
+        {"c.kvd", {"0\t0\t0\t50\t0\t0"}, {{1, 0, 0, 0}, {2, 50, 0, 0}, {3, 0, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool kv4d = QString::fromLatin1(c.name).endsWith(QLatin1String(".kv4d"));
+        const QStringList header{"Legacy", kv4d ? "1 0\t1\t0\t2\t2 0 1 0" : "1 0\t1\t0\t2\t2 0 1"};
+        OpenedFile file(header + rest + c.records + kSandLayer + QStringList{"0"}, c.name);
+        ASSERT_TRUE(file.result.Complete()) << file.result.error.toStdString();
+        const auto& s = file.tables().SurchargeTable();
+        ASSERT_EQ(s.RowCount(), static_cast<int>(c.rows.size()));
+        for (int row = 0; row < s.RowCount(); ++row)
+            EXPECT_EQ(RowValues(s, row), c.rows[static_cast<size_t>(row)]) << row;
+        EXPECT_TRUE(file.model().ApplySurcharge);
+    }
+}
+
+TEST(DataFileRead, AStageCountBeyondFiveIsAnErrorNotFiveStages) {
+    OpenedFile file({"Seven", "1 0\t1\t0\t0\t0 0 7 0 0", "40 12\t100\t1E-5\t0\t0"});
+    EXPECT_EQ(file.result.error, QStringLiteral("Error on Line 2 Item 8\nThe number of stages "
+                                                "must be 1 to 5, but the file gives 7."));
+}
+
 TEST(DataFileRead, ReadErrorNamesLineAndItemAndKeepsWhatWasRead) {
     OpenedFile file({"Broken", "1 1\t2\t0\t0\t0 0 1 0 0", "40 12\t100\t1E-5\t0\t0", "1\t20\t0.5\t0",
                      "0\t20\t1\t5E9", "20\t40\tx\t6E9", "0", "0", "0"});

@@ -31,6 +31,22 @@ TEST(WordReader, SplitsOnBlankRunsAndTabsAndReportsPositionOfBadWord) {
               QStringLiteral("Error on Line 1 Item 3\nAn integer was expected but not found."));
 }
 
+// LF, CR LF and a lone CR each end a line; a text of a stage names the lines of its file.
+TEST(WordReader, EveryKindOfLineEndEndsALineAndLinesAreCountedInTheirFile) {
+    for (const char* text : {"1 2\n3\nx\n", "1 2\r\n3\r\nx\r\n", "1 2\r3\rx\r", "1 2\r\n3\rx"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(SplitTextLines(QString::fromLatin1(text)), (QStringList{"1 2", "3", "x"}));
+        auto reader = TWordReader::FromText(QString::fromLatin1(text), 28);
+        EXPECT_EQ(reader.ReadInteger(), 1);
+        EXPECT_EQ(reader.ReadLine(), QStringLiteral("1 2"));
+        EXPECT_EQ(reader.ReadInteger(), 3);
+        EXPECT_EQ(MessageOf([&] { reader.ReadReal(); }),
+                  QStringLiteral("Error on Line 30 Item 1\nA floating point number was expected "
+                                 "but not found."));
+    }
+    EXPECT_EQ(SplitTextLines(QStringLiteral("a\r\n\r\nb")), (QStringList{"a", "", "b"}));
+}
+
 TEST(WordReader, ReadsIntegersOnlyWhenWholeAndInRange) {
     struct Case {
         const char* word;

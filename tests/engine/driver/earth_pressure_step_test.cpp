@@ -63,6 +63,39 @@ TEST(GeneratedPressure, ProfileBecomesLineLoadsOverTheWidthWA) {
     EXPECT_EQ(stand.sigmaExcReceived, (std::vector<double>{5.5, 0}));
 }
 
+// Below the excavation level the part's load pressures act over WA, x h per station, from the
+// station after the excavation station down to the wall tip; the report says what acts there.
+TEST(GeneratedPressure, LoadsBelowTheExcavationLevelActDownToTheWallTip) {
+    StandInParts stand;
+    stand.profileFile = kProfile;
+    stand.curveFile = " 0\n";
+    stand.loadsBelowExcavation = {{120, 1.0}, {180, 1.0}, {240, 2.0}};
+    const EngineRun run = runEngineOnText(generatedPressureModel(), stand.parts());
+    ASSERT_EQ(stand.solved.size(), 2u) << run.report;
+
+    const engine::Problem& p = *stand.solved[0];
+    const double perStation = 24 * 12;
+    EXPECT_DOUBLE_EQ(p.Q[10], 1.2 * perStation) << "the excavation station takes the profile";
+    EXPECT_DOUBLE_EQ(p.Q[11], 1.0 * perStation);
+    EXPECT_DOUBLE_EQ(p.Q[18], (1.0 + 36 / 60.0) * perStation); // depth 216
+    EXPECT_DOUBLE_EQ(p.Q[20], 2.0 * perStation);
+    EXPECT_DOUBLE_EQ(p.Q[40], 2.0 * perStation) << "the last row's pressure to the tip";
+    EXPECT_EQ(p.Q[41], 0) << "nothing beyond the tip";
+
+    const auto lines = run.reportLines();
+    const auto at = std::find(lines.begin(), lines.end(), "       0.240E+03           0.288E+02");
+    ASSERT_NE(at, lines.end());
+    const std::vector<std::string> note(at + 1, at + 5);
+    EXPECT_EQ(note, (std::vector<std::string>{
+                        "",
+                        "      BELOW THE EXCAVATION LEVEL THE NET WATER PRESSURE AND THE POINT, "
+                        "LINE AND",
+                        "      STRIP SURCHARGE PRESSURES ACT AS LOADS; THE EFFECTIVE ACTIVE "
+                        "PRESSURE ACTS",
+                        "      THROUGH THE P-Y CURVES.",
+                    }));
+}
+
 TEST(GeneratedPressure, LongProfileIsThinnedInTheReportAndThePlot) {
     std::string profile = " 120\n";
     for (int k = 0; k < 120; ++k)
@@ -83,15 +116,18 @@ TEST(GeneratedPressure, LongProfileIsThinnedInTheReportAndThePlot) {
     EXPECT_EQ(*(at + 23), "");
 }
 
+// The stop names the input lines the profile came from, then the scratch file's complaint.
 TEST(GeneratedPressure, UnreadableProfileIsAnErrorStop) {
     StandInParts stand;
     stand.profileFile = " 3\n 0 0 0 0\n";
     const EngineRun run = runEngineOnText(generatedPressureModel(), stand.parts());
     const auto lines = run.reportLines();
-    ASSERT_GE(lines.size(), 5u);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[lines.size() - 6].rfind("     ERROR STOP -- INPUT DATA FILE LINES ", 0), 0u)
+        << lines[lines.size() - 6];
     EXPECT_EQ(lines[lines.size() - 5],
-              "     ERROR STOP -- SCRATCH FILE BMWALL.001 LINE 2: EXPECTED A NUMBER (DEPTH, "
-              "PROFILE ROW 2), FOUND THE END OF THE FILE");
+              "     SCRATCH FILE BMWALL.001 LINE 2: EXPECTED A NUMBER (DEPTH, PROFILE ROW 2), "
+              "FOUND THE END OF THE FILE");
 }
 
 TEST(UserPressure, SurchargePartIsAddedOverWAAndTheTotalLoadsTheStations) {

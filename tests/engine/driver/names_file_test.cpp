@@ -27,6 +27,17 @@ TEST(NamesFile, FieldsAreCutTrimmedAndTakenFromTheFolder) {
     EXPECT_EQ(diagnostics.str(), "");
 }
 
+// Lines ended by a lone CR are lines too.
+TEST(NamesFile, CarriageReturnsAloneEndLines) {
+    TempDir dir;
+    writeFile(dir / "names.dat", "v\rid\rid\r1\rin.kv5d\rout.kv5o\rplot.kv5p\rnotes.kv5r\r");
+    std::ostringstream diagnostics;
+    const auto request = readNamesFile(dir.path(), diagnostics);
+    ASSERT_TRUE(request.has_value()) << diagnostics.str();
+    EXPECT_EQ(request->input, dir / "in.kv5d");
+    EXPECT_EQ(request->notes, dir / "notes.kv5r");
+}
+
 TEST(NamesFile, LowerCaseSpellingIsPreferredWhenSeveralExist) {
     TempDir dir;
     writeFile(dir / "Names.Dat", "x");
@@ -39,9 +50,10 @@ TEST(NamesFile, MissingFileOrNameLinesEndWithoutARun) {
     TempDir dir;
     std::ostringstream missingFile;
     EXPECT_FALSE(readNamesFile(dir.path(), missingFile).has_value());
-    EXPECT_NE(missingFile.str().find(" PLEASE CREATE AN INPUT DATA FILE AND SAVE IT\n"
-                                     " BEFORE COMPUTATION.  TRY IT AGAIN!\n"),
-              std::string::npos);
+    EXPECT_EQ(missingFile.str(), " PLEASE CREATE AN INPUT DATA FILE AND SAVE IT\n"
+                                 " BEFORE COMPUTATION.  TRY IT AGAIN!\n"
+                                 " THE RUN CONTROL FILE NAMES.DAT IS MISSING IN " +
+                                     dir.path().string() + "\n");
 
     writeFile(dir / "names.dat", "v\nid\nid\n1\nin.kv5d\nout.kv5o\n");
     std::ostringstream missingLines;

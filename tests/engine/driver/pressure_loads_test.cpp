@@ -10,9 +10,9 @@ std::vector<PressureRow> rampTo(double depth) {
     return {{0, 0, 0, 0}, {depth, depth, 0, 0}};
 }
 
-int lastLoadedStation(const StationTable<double>& q) {
+int lastLoadedStation(const StationTable<double>& q, int beyond = 20) {
     int last = 0;
-    for (int s = 0; s <= 20; ++s)
+    for (int s = 0; s <= beyond; ++s)
         if (q[s] != 0) last = s;
     return last;
 }
@@ -61,6 +61,34 @@ TEST(ProfileLoads, DepthsFarBelowTheWallStayInsideTheTables) {
     StationTable<double> q;
     addProfileLoads(q, rampTo(1e300), 1e300, 10, 43);
     EXPECT_GT(q[43], 0); // filled up to the last station of the tables, nothing beyond
+}
+
+// The loads below the excavation level start at the station after the last one the profile
+// loads with the same depth limit and end at the wall tip; the rows start at the excavation
+// level, so a station closer to it than the next row interpolates from there.
+TEST(LoadsBelowExcavation, TakeTheStationsBelowTheProfilesDownToTheTip) {
+    struct Case {
+        double freeHeight, h;
+        int tip, first;
+        double firstLoad; // pressure at the first station
+    };
+    const Case cases[] = {
+        {120, 10, 24, 13, 1.0 + 10.0 / 120},
+        {125, 10, 24, 14, 1.0 + 15.0 / 115}, // station 13 (nint 12.5) takes the profile
+        {12, 0.25, 96, 49, 1.0 + 0.25 / 12}, // closer to the excavation level than the next row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.freeHeight);
+        const std::vector<DepthPressure> rows = {{c.freeHeight, 1}, {c.tip * c.h, 2}};
+        StationTable<double> above, below;
+        addProfileLoads(above, rampTo(c.freeHeight), c.freeHeight, c.h, c.tip + 3);
+        addLoadsBelowExcavation(below, rows, c.freeHeight, c.h, c.tip, 3);
+        EXPECT_EQ(lastLoadedStation(above, c.tip), c.first - 1);
+        EXPECT_EQ(below[c.first - 1], 0);
+        EXPECT_NEAR(below[c.first], c.firstLoad * 3 * c.h, 1e-12);
+        EXPECT_NEAR(below[c.tip], 2 * 3 * c.h, 1e-12);
+        EXPECT_EQ(below[c.tip + 1], 0);
+    }
 }
 
 TEST(ProfileRows, LongProfilesShowEverySixthOrFourthRowAndTheLast) {

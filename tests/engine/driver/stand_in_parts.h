@@ -17,6 +17,7 @@ struct StandInParts {
     // What the stand-in earth-pressure part writes as BMWALL.001 and returns.
     std::string profileFile;
     double sigmaExc = 0;
+    std::vector<engine::DepthPressure> loadsBelowExcavation;
     // What the stand-in p-y generation part writes as SOILDATA.
     std::string curveFile;
 
@@ -38,7 +39,7 @@ struct StandInParts {
         };
         p.earthPressure = [this](const engine::Problem&, const engine::RunOutputs& out) {
             writeFile(out.workDir / "BMWALL.001", profileFile);
-            return engine::EarthPressureResult{sigmaExc};
+            return engine::EarthPressureResult{sigmaExc, loadsBelowExcavation};
         };
         p.surcharge = [](const std::vector<engine::SurchargeLoad>&, double, double, double depth) {
             return depth / 1000;

@@ -85,6 +85,26 @@ TEST(ActiveForces, WaterForcesOfWetDrainedSublayers) {
     EXPECT_EQ(table, expected);
 }
 
+// A cracked wet clay above a wet sand: the compressed part below the crack ends at the clay's
+// own total stress, as in the generated profile, not at the sand's effective stress.
+TEST(ActiveForces, CrackInAWetClayEndsAtItsTotalStress) {
+    Problem p = testing::dryCantilever();
+    p.site.waterBackfill = 30;
+    p.layers = {sand(60), clay(90, 0.07, 2.5), sand(300)};
+    const auto run = testing::analysePart(p);
+    ASSERT_FALSE(run.errorStop) << *run.errorStop;
+    // Clay 60-90: total stress 4.2 at the top, 6.3 at the bottom; Ka and tKa are 1 but for
+    // the rounding of the angle conversion.
+    const Sublayer& c = run.analysis->soil.layers[2];
+    const double top = 4.2 * c.ka - 5 * c.tka, bottom = 6.3 * c.ka - 5 * c.tka;
+    ASSERT_NEAR(bottom, 1.3, 1e-4);
+    const auto& clayForces = run.analysis->forces[2];
+    const double zc = bottom * 30 / (bottom - top);
+    EXPECT_NEAR(clayForces.zc, zc, 1e-9);
+    EXPECT_NEAR(clayForces.pa4, zc * bottom / 2, 1e-9);
+    EXPECT_NEAR(testing::pointAt(run.analysis->profile, 90).total, bottom, 1e-9);
+}
+
 TEST(ActiveForces, TheWaterTableIsLeftOutWhenNoSublayerLiesBetweenWaterAndExcavation) {
     for (double water : {120.0, 150.0}) {
         Problem p = testing::dryCantilever();

@@ -10,6 +10,7 @@ namespace korvel::engine {
 namespace {
 
 using testing::clay;
+using testing::PartRun;
 using testing::sand;
 
 double field(const std::string& record, int index) {
@@ -80,6 +81,109 @@ TEST(GeneratedProfile, ExcavationSideWaterReducesThePressureOfWetSublayers) {
     // Below the excavation level the pressure stays at the value of the excavation level.
     EXPECT_NEAR(testing::pointAt(dry.analysis->profile, 200).total,
                 testing::pointAt(dry.analysis->profile, 120).total, 1e-12);
+}
+
+// Below the excavation level the curves' active offset carries sigma'exc Ka F; what else the
+// profile holds there, the net water pressure (never negative), acts as loads. H = 120 in,
+// wall tip at 240 in: a load row at the excavation level and one at every point below it.
+TEST(GeneratedProfile, NetWaterBelowTheExcavationLevelActsAsLoads) {
+    const double gw = 0.036;
+    struct Case {
+        double behind, front, factor, net;
+    };
+    const Case cases[] = {
+        {1000, 1000, 1, 0},            // dry
+        {60, 60, 1, 0},                // the same level on both sides
+        {120, 120, 1, 0},              // both at the excavation level
+        {150, 150, 1, 0},              // both below it
+        {60, 120, 1, 60 * gw},         // behind 5 ft higher than at the excavation level
+        {60, 100, 1, 40 * gw},         // water in front above the excavation level
+        {60, 1000, 1, 60 * gw},        // no water in front
+        {60, 120, 0.8, 0.8 * 60 * gw}, // the modification factor applies
+        {100, 60, 1, 0},               // higher in front: never negative
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.behind << " / " << c.front << " x " << c.factor);
+        Problem p = testing::dryCantilever();
+        p.site.waterBackfill = c.behind;
+        p.site.waterExcavation = c.front;
+        p.site.activeFactor = c.factor;
+        const auto run = testing::analysePart(p);
+        ASSERT_FALSE(run.errorStop) << *run.errorStop;
+        const LayeredProfile& profile = run.analysis->profile;
+        const auto& loads = profile.loadsBelowExcavation;
+        ASSERT_EQ(loads.size(), 121u);
+        EXPECT_EQ(loads.front().depth, 120);
+        EXPECT_NEAR(loads.back().depth, 240, 1e-12);
+        // The effective active part stays with the curves: the loads are the rest.
+        const double offset = run.analysis->soil.sigmaExc * run.analysis->soil.layers.back().ka;
+        for (const auto& load : loads) {
+            ASSERT_NEAR(load.pressure, c.net, 1e-12) << load.depth;
+            if (load.depth <= 120) continue;
+            const double rest = testing::pointAt(profile, load.depth).total - c.factor * offset;
+            ASSERT_NEAR(load.pressure, std::max(0.0, rest), 1e-12) << load.depth;
+        }
+    }
+}
+
+// A strip load whose pressure reaches below the excavation level acts there as a load; the
+// uniform surface pressure, in sigma'exc, stays with the curves.
+TEST(GeneratedProfile, SurchargePressuresBelowTheExcavationLevelActAsLoads) {
+    Problem p = testing::dryCantilever();
+    p.surcharges = {{3, 2, 60, 40}}; // 2 psi over 40 in, its middle 60 in behind the wall
+    p.surchargeRecord.uniformPressure = 1;
+    p.site.activeFactor = 0.9;
+    const auto run = testing::analysePart(p);
+    ASSERT_FALSE(run.errorStop) << *run.errorStop;
+    const auto& loads = run.analysis->profile.loadsBelowExcavation;
+    ASSERT_EQ(loads.size(), 121u);
+    for (const auto& load : loads) {
+        const double strip = surchargePressure(p.surcharges, 120, 240, load.depth) * 0.9;
+        ASSERT_NEAR(load.pressure, strip, 1e-12) << load.depth;
+    }
+    EXPECT_GT(loads[60].pressure, 0.04) << "at 180 in the strip still presses";
+}
+
+// A wet clay works in total stress above and below the excavation level: a uniform clay
+// (c = 1 psi, 120 pcf, water at 5 ft, H = 20 ft) gives the same profile however it is divided
+// into layers, with no jump at the excavation level. sigma'exc stays effective.
+TEST(GeneratedProfile, AUniformWetClayGivesOneProfileHoweverItIsLayered) {
+    const double gamma = 120.0 / 1728;
+    Problem p = testing::dryCantilever();
+    p.control.increments = 48; // wall tip at 480 in
+    p.site.freeHeight = p.control.freeHeight = 240;
+    p.site.waterBackfill = 60;
+    const std::vector<std::vector<SoilLayer>> layerings = {
+        {clay(600, gamma, 1)},
+        {clay(150, gamma, 1), clay(600, gamma, 1)},                      // split above H
+        {clay(150, gamma, 1), clay(300, gamma, 1), clay(600, gamma, 1)}, // and below it
+    };
+    std::vector<PartRun> runs;
+    for (const auto& layers : layerings) {
+        p.layers = layers;
+        runs.push_back(testing::analysePart(p));
+        ASSERT_FALSE(runs.back().errorStop) << *runs.back().errorStop;
+    }
+    const auto& one = runs[0].analysis->profile.points;
+    // Total stress less 2c, at and just below the excavation level: 176 lb/in over WA = 12 in
+    // (Ka and tKa are 1 but for the rounding of the angle conversion).
+    const Sublayer& c = runs[0].analysis->soil.layers[1];
+    const double atExcavation = gamma * 240 * c.ka - 2 * c.tka;
+    EXPECT_NEAR(atExcavation * 12, 176, 0.01);
+    EXPECT_NEAR(testing::pointAt(runs[0].analysis->profile, 240).total, atExcavation, 1e-9);
+    EXPECT_NEAR(testing::pointAt(runs[0].analysis->profile, 241).total, atExcavation, 1e-9);
+    EXPECT_NEAR(runs[0].analysis->soil.sigmaExc, gamma * 240 - 180 * 0.036, 1e-12);
+    for (size_t r = 1; r < runs.size(); ++r) {
+        const auto& other = runs[r].analysis->profile.points;
+        ASSERT_EQ(other.size(), one.size()) << "layering " << r;
+        for (size_t k = 0; k < one.size(); ++k) {
+            ASSERT_NEAR(other[k].depth, one[k].depth, 1e-9) << "layering " << r;
+            ASSERT_NEAR(other[k].total, one[k].total, 1e-9)
+                << "layering " << r << " at " << one[k].depth;
+            ASSERT_NEAR(other[k].soil, one[k].soil, 1e-9) << "layering " << r;
+        }
+        EXPECT_NEAR(runs[r].analysis->soil.sigmaExc, runs[0].analysis->soil.sigmaExc, 1e-12);
+    }
 }
 
 // The uniform surface pressure is reported with the surcharge part: at the surface in full,
@@ -223,6 +327,7 @@ TEST(GeneratedProfile, ThinSublayersGetNoStepsAndUnreasonableCountsStop) {
 namespace korvel::engine {
 namespace {
 
+// Not a fault of the data: the run ends without replacing its outputs, naming the reason.
 TEST(GeneratedProfile, AWorkingFolderThatCannotBeWrittenStopsTheRun) {
     test::TempDir dir;
     OutputChannel report, notes;
@@ -233,10 +338,10 @@ TEST(GeneratedProfile, AWorkingFolderThatCannotBeWrittenStopsTheRun) {
     try {
         runEarthPressure(testing::dryCantilever(), outputs);
         ADD_FAILURE() << "no error stop";
-    } catch (const ErrorStop& stop) {
-        EXPECT_EQ(std::string(stop.what()),
-                  "     ERROR STOP -- CANNOT WRITE THE EARTH-PRESSURE FILE " +
-                      (dir.path() / "missing" / "BMWALL.001").string());
+    } catch (const WriteFailure& stop) {
+        EXPECT_EQ(std::string(stop.what()), " THE EARTH-PRESSURE FILE " +
+                                                (dir.path() / "missing" / "BMWALL.001").string() +
+                                                " CANNOT BE WRITTEN: NO SUCH FILE OR DIRECTORY");
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/pycurves/equivalent_depth.h"
 #include "engine/pycurves/single_precision.h"
 #include "tests/engine/pycurves/curve_expect.h"
+#include "tests/engine/pycurves/frictional_integral.h"
+
+#include <cmath>
 
 namespace korvel::engine::py::test {
 namespace {
@@ -22,18 +25,37 @@ TEST(EquivalentDepth, SoftClayCarriesTheResistanceAbove) {
     EXPECT_EQ(softClayEquivalentDepth(1e6, 0, 0.04, 12), 0);
 }
 
-TEST(EquivalentDepth, SandAndSiltIntegrateToTheTransitionDepthThenContinue) {
-    const double phi30 = 30 * sp(3.1416f) / 180;
-    const double phi20 = 20 * sp(3.1416f) / 180;
-    expectClose(sandEquivalentDepth(0, phi30, 0.06, 12, 120.1), 0, "sand, nothing above");
-    expectClose(sandEquivalentDepth(5e4, phi30, 0.06, 12, 120.1), 103.90869863123122,
-                "sand within the steps");
-    expectClose(sandEquivalentDepth(5e6, phi30, 0.06, 12, 120.1), 2369.5766690893506,
-                "sand beyond the transition at 163.7");
-    expectClose(siltEquivalentDepth(2e4, phi20, 1, 0.05, 12, 120.1), 89.13128771595579,
-                "silt within the steps");
-    expectClose(siltEquivalentDepth(5e4, phi20, 1, 0.05, 12, 120.1), 137.746855690971,
-                "silt beyond the transition at 111.9");
+TEST(EquivalentDepth, SandAndSiltReachTheDepthWhereTheirOwnResistanceCarriesTheSumAbove) {
+    // The depths lie in the first segment of the A table, across several segments, between 5b
+    // and the wedge/flow transition (sand phi 30: 164 in) and beyond both (the closed tail).
+    struct Case {
+        const char* name;
+        double (*depth)(double T, double phi, double gamma, double b);
+        double phiDegrees, gamma, pi;
+        double X;
+    };
+    const Case cases[] = {
+        {"sand, first segment", sandEquivalentDepth, 30, 0.06, sandPi(), 3},
+        {"sand, across segments", sandEquivalentDepth, 30, 0.06, sandPi(), 40},
+        {"sand, A flat, wedge", sandEquivalentDepth, 30, 0.06, sandPi(), 100},
+        {"sand, flow, beyond the transition", sandEquivalentDepth, 30, 0.06, sandPi(), 400},
+        {"sand, far below", sandEquivalentDepth, 39, 0.0383, sandPi(), 4000},
+        {"silt, first segment", siltEquivalentDepth, 20, 0.05, siltPi(), 3},
+        {"silt, across segments", siltEquivalentDepth, 20, 0.05, siltPi(), 40},
+        {"silt, beyond the transition at 112", siltEquivalentDepth, 20, 0.05, siltPi(), 400},
+    };
+    for (const Case& c : cases) {
+        const double phi = c.phiDegrees * sp(3.1416f) / 180;
+        const double T = frictionalIntegral(c.X, phi, c.gamma, 12, c.pi);
+        EXPECT_NEAR(c.depth(T, phi, c.gamma, 12), c.X, 1e-9 * c.X) << c.name;
+    }
+}
+
+TEST(EquivalentDepth, NothingAboveIsTheSurfaceAndASoilWithoutWeightCarriesNothing) {
+    const double phi = 30 * sp(3.1416f) / 180;
+    EXPECT_EQ(sandEquivalentDepth(0, phi, 0.06, 12), 0);
+    EXPECT_EQ(siltEquivalentDepth(0, phi, 0.06, 12), 0);
+    EXPECT_TRUE(std::isinf(sandEquivalentDepth(1e4, phi, 0, 12)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/common/channel.h"
 #include "engine/common/error_stop.h"
+#include "engine/pycurves/criterion_layers.h"
 #include "engine/pycurves/py_generation.h"
 #include "tests/support/temp_dir.h"
 
@@ -40,40 +41,60 @@ Problem clayProblem() {
     return p;
 }
 
-GenerationRun generate(const Problem& problem, double sigmaExc) {
+namespace {
+
+// Memory channels and a temporary working folder for one generation.
+struct MemoryOutputs {
     korvel::test::TempDir dir;
     OutputChannel report, notes;
-    report.openMemory();
-    notes.openMemory();
     std::ostringstream diagnostics;
-    const RunOutputs outputs{report, notes, diagnostics, dir.path()};
+    RunOutputs outputs{report, notes, diagnostics, dir.path()};
+
+    MemoryOutputs() {
+        report.openMemory();
+        notes.openMemory();
+    }
+};
+
+} // namespace
+
+GenerationRun generate(const Problem& problem, double sigmaExc) {
+    MemoryOutputs out;
     GenerationRun run;
     try {
-        generatePyCurves(problem, sigmaExc, outputs);
+        generatePyCurves(problem, sigmaExc, out.outputs);
     } catch (...) {
-        run.diagnostics = diagnostics.str();
+        run.diagnostics = out.diagnostics.str();
         throw;
     }
-    run.report = korvel::test::splitLines(report.memoryText());
-    run.curveFile = korvel::test::splitLines(korvel::test::readFile(dir / kCurveFileName));
-    run.diagnostics = diagnostics.str();
+    run.report = korvel::test::splitLines(out.report.memoryText());
+    run.curveFile = korvel::test::splitLines(korvel::test::readFile(out.dir / kCurveFileName));
+    run.diagnostics = out.diagnostics.str();
     return run;
 }
 
+std::vector<LayerTotals> layerTotals(const Problem& problem) {
+    MemoryOutputs out;
+    Generation g(problem, 0, out.outputs);
+    g.openCurveFile();
+    std::vector<LayerTotals> totals;
+    for (int layer = 0; layer < static_cast<int>(g.layers().size()); ++layer) {
+        generateLayer(g, layer);
+        totals.push_back({g.resistanceSum(layer), g.equivalentDepth(layer)});
+    }
+    g.closeCurveFile();
+    return totals;
+}
+
 std::string stopMessage(const Problem& problem, std::string* diagnostics) {
-    korvel::test::TempDir dir;
-    OutputChannel report, notes;
-    report.openMemory();
-    notes.openMemory();
-    std::ostringstream stream;
-    const RunOutputs outputs{report, notes, stream, dir.path()};
+    MemoryOutputs out;
     std::string message;
     try {
-        generatePyCurves(problem, 0, outputs);
+        generatePyCurves(problem, 0, out.outputs);
     } catch (const ErrorStop& stop) {
         message = stop.what();
     }
-    if (diagnostics) *diagnostics = stream.str();
+    if (diagnostics) *diagnostics = out.diagnostics.str();
     return message;
 }
 

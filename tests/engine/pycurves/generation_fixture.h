@@ -32,6 +32,13 @@ Problem clayProblem();
 // Runs the generation; ErrorStop passes through.
 GenerationRun generate(const Problem& problem, double sigmaExc = 0);
 
+// What a whole generation leaves of each p-y layer for the layers below it.
+struct LayerTotals {
+    double resistanceSum = 0;
+    double equivalentDepth = 0; // 0 in the first layer and in layers that use none
+};
+std::vector<LayerTotals> layerTotals(const Problem& problem);
+
 // The message of the error stop the generation ends with (empty when it does not stop), and
 // the diagnostic stream in `diagnostics`.
 std::string stopMessage(const Problem& problem, std::string* diagnostics = nullptr);

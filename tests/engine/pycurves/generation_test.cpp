@@ -147,14 +147,15 @@ TEST(EquivalentDepth, SandUnderSoftClayUsesTheClayResistanceAndTheMeanWeightOfBo
     problem.control.increments = 60; // curve limit 252
     problem.layers = {soilLayer(1, 240, kClay), soilLayer(4, 360, kSand)};
     const GenerationRun run = generate(problem);
-    // The clay's resistance sum 8.810e6 gives the sand an equivalent depth of 4110.9 below its
-    // top; at z = 150 (x_eq = 30 + 4110.9, Gamma = 0.062) pst = 2.041e6 and psd = 8.856e4.
+    // The clay's resistance sum 7.925e6 (c Np b over its 120 in) gives the sand an equivalent
+    // depth of 937.0 below its top; at z = 150 (x_eq = 30 + 937.0, Gamma = 0.062)
+    // pst = 1.128e5 and psd = 2.068e4.
     const auto sand150 = reportBlock(run.report, "AT THE EXCAVATION SIDE", 6);
     ASSERT_GE(sand150.size(), 4u);
     EXPECT_THAT(sand150[1], HasSubstr("GAMMA AVG"));
     EXPECT_THAT(
         sand150[3],
-        HasSubstr("0.6200E-01     0.8800E+00     0.5000E+00     0.2041E+07     0.8856E+05"));
+        HasSubstr("0.6200E-01     0.8800E+00     0.5000E+00     0.1128E+06     0.2068E+05"));
     // Gamma at 180: (120 * 0.06 + 60 * 0.07) / 180, the thickness-weighted mean of both layers.
     const auto sand180 = reportBlock(run.report, "AT THE EXCAVATION SIDE", 7);
     ASSERT_GE(sand180.size(), 4u);

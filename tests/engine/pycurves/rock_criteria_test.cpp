@@ -52,24 +52,29 @@ TEST(WeakRock, ResistanceAndModulusChangeAtThreeWidthsIntoTheRock) {
          12159.999258518226,
          3666666.666666667,
          {{1, 3.000000142492354e-06, 11.000000522471966},
-          {6, 0.00011999999731779099, 439.99999016523367},
-          {11, 0.0015, 4299.208967460814},
-          {14, 0.006, 6079.999629259113},
-          {17, 0.072, 11316.15439665499}}},
+          {5, 0.00011999999731779099, 439.99999016523367},
+          {9, 0.0015, 4299.208967460814},
+          {12, 0.006, 6079.999629259113},
+          {15, 0.072, 11316.15439665499},
+          {16, 0.096, 12159.999258518226},
+          {17, 0.144, 12159.999258518226}}},
         {"xr beyond 3b: pur = 5.2 alpha q b, Kir = 500 Er",
          50,
          1e4,
          40,
          33279.99837636949,
          5e6,
-         {{11, 0.0015, 7500}, {17, 0.072, 30970.528199959437}}},
-        {"a soft rock mass stays on its initial line",
+         {{9, 0.0015, 7500},
+          {15, 0.072, 30970.528199959437},
+          {16, 0.096, 33279.99837636949},
+          {17, 0.144, 33279.99837636949}}},
+        {"a soft rock mass stays on its initial line up to 12 yrm, then takes pur",
          0,
          200,
          6,
          16319.999885559082,
          33333.333333333336,
-         {{17, 0.072, 2400.0000000000005}}},
+         {{15, 0.072, 2400.0000000000005}, {16, 0.096, 16319.999885559082}}},
     };
     for (const Case& c : cases) {
         const WeakRockCurve curve = weakRockCurve({1000, 800, 0.0005, c.rqd, c.Er, 12}, c.xr);
@@ -77,6 +82,40 @@ TEST(WeakRock, ResistanceAndModulusChangeAtThreeWidthsIntoTheRock) {
         expectClose(curve.Kir, c.Kir, c.name);
         expectClose(curve.points.modulus, c.Kir, c.name);
         expectPoints(curve.points, c.points, c.name);
+    }
+}
+
+TEST(WeakRock, EveryCurveLevelsOffAtItsUltimateResistanceFromSixteenYrm) {
+    // The last two points (16 and 24 yrm) hold pur, so the extension beyond the curve is flat;
+    // no point lies above pur, and p never falls as y grows.
+    struct Case {
+        const char* name;
+        WeakRockSoil soil;
+        double xr;
+    };
+    const Case cases[] = {
+        {"xr within 3b, RQD 0", {1000, 800, 0.0005, 0, 1e5, 24}, 30},
+        {"xr within 3b, RQD 50", {1000, 800, 0.0005, 50, 1e5, 24}, 30},
+        {"xr beyond 3b, RQD 0", {1000, 900, 0.0002, 0, 4e4, 24}, 90},
+        {"xr beyond 3b, RQD 50", {1000, 900, 0.0002, 50, 4e4, 24}, 90},
+        // Kir 16 yrm below pur: the initial line never meets the power curve below 16 yrm.
+        {"a soft rock mass", {1000, 800, 0.0005, 0, 200, 12}, 6},
+    };
+    for (const Case& c : cases) {
+        const WeakRockCurve curve = weakRockCurve(c.soil, c.xr);
+        const CurvePoints& points = curve.points;
+        ASSERT_GT(curve.pur, 0) << c.name;
+        const double yrm = c.soil.krm * c.soil.b;
+        expectClose(points.y[15], 16 * yrm, c.name);
+        expectClose(points.y[16], 24 * yrm, c.name);
+        EXPECT_EQ(points.p[15], curve.pur) << c.name;
+        EXPECT_EQ(points.p[16], curve.pur) << c.name;
+        for (size_t k = 0; k < points.p.size(); ++k) {
+            EXPECT_LE(points.p[k], curve.pur) << c.name << " point " << k + 1;
+            if (k > 0) {
+                EXPECT_LE(points.p[k - 1], points.p[k]) << c.name << " point " << k + 1;
+            }
+        }
     }
 }
 

@@ -35,9 +35,10 @@ TEST(SolverErrors, UnusableDataStopWithAClearMessage) {
              b.section(6, 4, {0, 1}, {1e9, 1e9});
          },
          "BENDING-STIFFNESS SECTION 1: STATIONS 6 TO 4 MUST LIE IN ORDER WITHIN 0 TO 10"},
-        // Rigidity so large that the coefficients overflow: no infinities reach the report.
+        // Rigidity so large that the coefficients overflow: no infinities reach the report, and
+        // the station named is one of the wall's.
         {[](WallBuilder& b) { b.stiffness(0, 10, 1e308); },
-         "DEFLECTION NOT FINITE AT STATION -1 IN ITERATION 1: THE WALL IS UNSUPPORTED OR ITS "
+         "DEFLECTION NOT FINITE AT STATION 0 IN ITERATION 1: THE WALL IS UNSUPPORTED OR ITS "
          "DATA ARE OUT OF RANGE"},
     };
     for (const auto& c : cases) {

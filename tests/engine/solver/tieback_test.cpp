@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace korvel::test {
 namespace {
@@ -39,11 +40,64 @@ TEST(Tieback, ConversionGivesStationStiffnessAndPrestressLoad) {
         EXPECT_EQ(t.station, d.station) << d.depth;
     }
 
-    Tieback t = anchor(120, 15, 50000);
-    engine::convertTieback(t, 12, 48);
-    const double cosine = std::cos(15 * 3.1416 / 180);
-    EXPECT_DOUBLE_EQ(t.stiffness, 29e6 * 2 * cosine * 48 / (240 * 96));
-    EXPECT_DOUBLE_EQ(t.load, -50000 * cosine * 48 / 96);
+    // The wall feels the horizontal part of the tendon's stiffness (cos^2) and of the prestress
+    // (cos); a horizontal anchor takes E A WA / (L s) and F0 WA / s whole.
+    for (const double angle : {0.0, 15.0}) {
+        Tieback t = anchor(120, angle, 50000);
+        engine::convertTieback(t, 12, 48);
+        const double cosine = std::cos(angle * 3.1416 / 180);
+        EXPECT_DOUBLE_EQ(t.stiffness, 29e6 * 2 * cosine * cosine * 48 / (240 * 96)) << angle;
+        EXPECT_DOUBLE_EQ(t.load, -50000 * cosine * 48 / 96) << angle;
+    }
+}
+
+TEST(Tieback, InclinedTiebacksHoldACantileverWithTheirHorizontalStiffness) {
+    // 40 increments of 12 in, EI 1e9, fixed tip, 1000 lb at the top, held there by soft
+    // tendons (E 29e6, L 10 ft, s 1 ft, WA 12 in, no prestress). The top deflects by
+    // P / (sum of E A cos^2(alpha) WA / (L s) + 3 EI / L^3).
+    struct Tendon {
+        double area;
+        double angle;
+    };
+    const struct {
+        const char* name;
+        std::vector<Tendon> tendons;
+    } cases[] = {
+        {"one tendon at 30 degrees (4.80 in)", {{0.001, 30}}},
+        {"two tendons at one station, 30 and 45 degrees", {{0.001, 30}, {0.0015, 45}}},
+    };
+    const double length = 480, ei = 1e9, load = 1000, wa = 12;
+    for (const auto& c : cases) {
+        WallBuilder b(40, 12);
+        b.stiffness(0, 40, ei).restraint(3, 40, 0, 0).load(0, load);
+        std::vector<double> springs;
+        for (const Tendon& tendon : c.tendons) {
+            Tieback t = anchor(0, tendon.angle, 0, 12);
+            t.area = tendon.area;
+            t.unbondedLength = 120;
+            b.tieback(t);
+            const double cosine = std::cos(tendon.angle * 3.1416 / 180);
+            springs.push_back(29e6 * tendon.area * cosine * cosine * wa / (120 * 12));
+        }
+        auto state = std::make_unique<engine::WallState>();
+        solve(b.problem(), *state);
+        const double top = state->w[0];
+        double allSprings = 0;
+        for (const double s : springs)
+            allSprings += s;
+        const double expected = load / (allSprings + 3 * ei / (length * length * length));
+        EXPECT_NEAR(top, expected, 0.01 * expected) << c.name;
+        // Each tendon pulls the top back with HF = -St w, and F = HF / cos(alpha) along it.
+        for (size_t k = 0; k < springs.size(); ++k) {
+            const Tieback& t = b.problem().tiebackList[k];
+            const engine::TiebackForces f = engine::tiebackForces(t, top, wa);
+            EXPECT_NEAR(f.horizontalPerStation, -springs[k] * top, 1e-9 * springs[k] * top)
+                << c.name;
+            EXPECT_DOUBLE_EQ(f.perStation,
+                             f.horizontalPerStation / std::cos(t.angleDegrees * 3.1416 / 180))
+                << c.name;
+        }
+    }
 }
 
 TEST(Tieback, DataThatMakeTheForcesInfiniteStop) {
