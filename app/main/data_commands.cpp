@@ -1,11 +1,53 @@
-// The Data menu and the input tool buttons: the table windows and the input dialogs.
+// The Data menu and the input tool buttons: the table windows and the input dialogs, the staged
+// construction dialog and "Control Options".
+#include "app/main/dialogs/dlg_control_options.h"
+#include "app/main/dialogs/dlg_staged.h"
+#include "app/main/dialogs/dlg_table_dialogs.h"
+#include "app/main/dialogs/dlg_title.h"
+#include "app/main/dialogs/dlg_wall_configuration.h"
+#include "app/main/dialogs/dlg_wall_properties.h"
 #include "app/main/main_actions.h"
+#include "app/table/widgets/help_picture.h"
+#include "app/table/widgets/information.h"
+#include "app/table/widgets/table_windows.h"
+
+#include <QPointer>
 
 namespace korvel::app {
+namespace {
+
+const QString kStagedKey = QStringLiteral("dlgStaged");
+
+} // namespace
 
 void TMainForm::ConnectDataCommands() {
     auto& a = *actions_;
     auto& t = *tables_;
+
+    // Table windows are child windows of this window; modal ones stand over it.
+    TTableWindowHost host;
+    host.mainWindow = this;
+    host.showChild = [this](QWidget& window) {
+        children_->Show(QStringLiteral("table:%1").arg(reinterpret_cast<quintptr>(&window)),
+                        [&window] { return &window; });
+    };
+    host.openTextFile = [this](const QString& path) {
+        OpenTextFile(path); // tells the user itself when the editor does not start
+        return true;
+    };
+    InstallTableWindows(t.PlainRegistry(), host);
+    InstallTableWindows(t.ChartRegistry(), host);
+    InstallHelpPictures(t);
+    // The windows' messages go through this window's prompts.
+    SetInformationHandler([form = QPointer<TMainForm>(this)](QWidget* parent, const QString& text) {
+        if (form) {
+            form->Prompts().Inform(text);
+        } else {
+            SetInformationHandler({});
+            ShowInformation(parent, text);
+        }
+    });
+
     const auto show = [this](QAction* action, TGridTable& table, bool modal = false) {
         Connect(action, [&table, modal] { modal ? table.ShowModal() : table.Show(); });
     };
@@ -20,6 +62,49 @@ void TMainForm::ConnectDataCommands() {
     show(a.distributed, t.DistLoad());
     show(a.distShort, t.DistLoad());
     show(a.distLong, t.LongDist());
+
+    // Dialogs read the model again when another command has changed it.
+    const auto follow = [this](TDialogWindow* dialog) {
+        connect(this, &TMainForm::modelReplaced, dialog, &TDialogWindow::Load);
+        connect(this, &TMainForm::optionsChanged, dialog, &TDialogWindow::Load);
+        return dialog;
+    };
+    const auto dialog = [this, follow](QAction* action, const QString& key,
+                                       std::function<TDialogWindow*()> make) {
+        Connect(action, [this, follow, key, make] {
+            children_->Show(key, [&] { return follow(make()); });
+        });
+    };
+    dialog(a.title, QStringLiteral("dlgTitle"), [this] { return new TDlgTitle(model_); });
+    dialog(a.wallProperties, QStringLiteral("dlgWallProperties"),
+           [this] { return new TDlgWallProperties(model_); });
+    dialog(a.wallConfiguration, QStringLiteral("dlgWallConfiguration"),
+           [this] { return new TDlgWallConfiguration(model_); });
+    dialog(a.surcharge, QStringLiteral("dlgSurcharge"),
+           [this] { return MakeSurchargeDialog(model_); });
+    dialog(a.concentratedLoads, QStringLiteral("dlgConcentratedLoads"),
+           [this] { return MakeConcentratedLoadsDialog(model_); });
+    dialog(a.tiebacks, QStringLiteral("dlgTieback"), [this] { return MakeTiebackDialog(model_); });
+    dialog(a.springs, QStringLiteral("dlgSprings"), [this] { return MakeSpringsDialog(model_); });
+    dialog(a.textEditorOption, QStringLiteral("dlgControlOptions"), [this] {
+        return new TDlgControlOptions(
+            model_, [this] { return TextEditor(); },
+            [this](const QString& editor) { SetTextEditor(editor); });
+    });
+
+    // The staged construction dialog: modal from the Options menu, a child window from its
+    // tool button.
+    const auto makeStaged = [this] {
+        return new TDlgStaged(model_, [this](int stages) { SetNumberOfStages(stages); });
+    };
+    dialog(a.stagedButton, kStagedKey, makeStaged);
+    Connect(a.staged, [this, makeStaged] {
+        if (children_->Find(kStagedKey)) {
+            children_->Show(kStagedKey, {});
+            return;
+        }
+        ShowModalWindow(*makeStaged(), this);
+    });
 }
 
 } // namespace korvel::app
