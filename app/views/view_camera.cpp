@@ -62,8 +62,10 @@ void TViewCamera::SetScene(const TSceneDimensions& dims) {
 void TViewCamera::SetViewport(int width, int height) {
     width_ = width;
     height_ = height;
-    // A window smaller than the margins keeps a scale of 0 and shows nothing.
-    fit_ = std::max(0.0, std::min(Ratio(width - 50, 2 * d_), Ratio(height - 50, e_)));
+    // The scene spans 4D across the wall (-2D to 2D), so that whole width goes into the window;
+    // fitting only 2D showed a wide scene (a far surcharge, a soldier pile) at twice the window
+    // width. A window smaller than the margins keeps a scale of 0 and shows nothing.
+    fit_ = std::max(0.0, std::min(Ratio(width - 50, 4 * d_), Ratio(height - 50, e_)));
 }
 
 void TViewCamera::SetZoom(double zoom) {

@@ -22,7 +22,7 @@ TViewCamera Camera() {
 
 TEST(ViewCamera, FitsTheSceneAndCentresIt) {
     TViewCamera camera = Camera();
-    EXPECT_DOUBLE_EQ(camera.FitScale(), std::min(800 / 25.0, 600 / 30.0));
+    EXPECT_DOUBLE_EQ(camera.FitScale(), std::min(800 / 50.0, 600 / 30.0));
     // The middle of the wall (depth Zmax/2) lies in the middle of the window.
     const TVec3 middle = camera.Project({0, 0, -7.5});
     EXPECT_NEAR(middle.x, 425, 1e-9);
@@ -35,6 +35,34 @@ TEST(ViewCamera, FitsTheSceneAndCentresIt) {
     empty.SetScene({});
     empty.SetViewport(400, 300);
     EXPECT_EQ(empty.FitScale(), 0);
+}
+
+// At the fit the scene's width (-2D to 2D) and depth lie inside the window, whichever governs.
+TEST(ViewCamera, TheFitKeepsTheWholeSceneInTheWindow) {
+    struct Case {
+        double D, E, Zmax;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{12.5, 30, 15, 850, 650}, Case{60, 40, 20, 900, 650}, Case{10, 80, 40, 400, 900}}) {
+        TSceneDimensions d;
+        d.D = c.D;
+        d.B = 5;
+        d.E = c.E;
+        d.Zmax = c.Zmax;
+        TViewCamera camera;
+        camera.SetScene(d);
+        camera.SetViewport(c.width, c.height);
+        for (double x : {-2 * c.D, 2 * c.D}) {
+            for (double z : {0.0, -c.Zmax}) {
+                const TVec3 p = camera.Project({x, 0, z});
+                EXPECT_GE(p.x, 0) << "D " << c.D;
+                EXPECT_LE(p.x, c.width) << "D " << c.D;
+                EXPECT_GE(p.y, 0) << "D " << c.D;
+                EXPECT_LE(p.y, c.height) << "D " << c.D;
+            }
+        }
+    }
 }
 
 TEST(ViewCamera, ProjectionSpansTheWindowInPixels) {
