@@ -50,6 +50,20 @@ const char* version() {
     return KORVEL_VERSION;
 }
 
+std::optional<int> answerUsageOrHelp(const char* name, const std::string& usage, bool help,
+                                     const std::string& helpText, std::ostream& out,
+                                     std::ostream& err) {
+    if (!usage.empty()) {
+        err << "korvel " << name << ": " << usage << "\n\n" << helpText;
+        return kExitUsage;
+    }
+    if (help) {
+        out << helpText;
+        return kExitOk;
+    }
+    return std::nullopt;
+}
+
 int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << "korvel: no command given\n\n";

@@ -91,14 +91,8 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     ExportOptions o;
     bool help = false;
     const std::string usage = readOptions(args, o, help);
-    if (!usage.empty()) {
-        err << "korvel export: " << usage << "\n\n" << exportHelp();
-        return kExitUsage;
-    }
-    if (help) {
-        out << exportHelp();
-        return kExitOk;
-    }
+    if (const auto status = answerUsageOrHelp("export", usage, help, exportHelp(), out, err))
+        return *status;
     DrawingSession session;
     GraphInput input;
     std::string error;

@@ -207,14 +207,9 @@ int pictureCommand(const std::vector<std::string>& args, std::ostream& out, std:
     PictureOptions options;
     bool help = false;
     const QString error = parseOptions(args, options, help);
-    if (!error.isEmpty()) {
-        err << "korvel picture: " << error.toStdString() << "\n\n" << pictureHelp();
-        return kExitUsage;
-    }
-    if (help) {
-        out << pictureHelp();
-        return kExitOk;
-    }
+    if (const auto status =
+            answerUsageOrHelp("picture", error.toStdString(), help, pictureHelp(), out, err))
+        return *status;
     return runPicture(options, out, err);
 #else
     for (const std::string& a : args)

@@ -156,14 +156,8 @@ int plotCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     PlotOptions o;
     bool help = false;
     const std::string usage = readOptions(args, o, help);
-    if (!usage.empty()) {
-        err << "korvel plot: " << usage << "\n\n" << plotHelp();
-        return kExitUsage;
-    }
-    if (help) {
-        out << plotHelp();
-        return kExitOk;
-    }
+    if (const auto status = answerUsageOrHelp("plot", usage, help, plotHelp(), out, err))
+        return *status;
     DrawingSession session;
     GraphInput input;
     std::string error;
