@@ -1,5 +1,7 @@
 #include "app/graphs/export_dialog.h"
 
+#include "app/graphs/dialog_parts.h"
+
 #include "app/graphs/workbook_export.h"
 #include "app/table/user_error.h"
 
@@ -11,16 +13,6 @@
 #include <QVBoxLayout>
 
 namespace korvel::app {
-namespace {
-
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-} // namespace
-
 TDlgExport::TDlgExport(const TGraphSets& graphs, TExportHooks hooks, QWidget* parent)
     : QDialog(parent), graphs_(graphs), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("DlgExport"));
@@ -35,14 +27,14 @@ TDlgExport::TDlgExport(const TGraphSets& graphs, TExportHooks hooks, QWidget* pa
                              "Please wait until all the data has been exported."})
         layout->addWidget(new QLabel(QString::fromLatin1(text), this));
     auto* selection = new QHBoxLayout;
-    QPushButton* all = Button(QStringLiteral("Select All"), "btnSelectAll", this);
-    QPushButton* none = Button(QStringLiteral("Unselect All"), "btnUnselectAll", this);
+    QPushButton* all = NamedButton(QStringLiteral("Select All"), "btnSelectAll", this);
+    QPushButton* none = NamedButton(QStringLiteral("Unselect All"), "btnUnselectAll", this);
     selection->addWidget(all);
     selection->addWidget(none);
     layout->addLayout(selection);
     auto* actions = new QHBoxLayout;
-    generate_ = Button(QStringLiteral("Generate Excel File"), "btnGenerate", this);
-    QPushButton* close = Button(QStringLiteral("Close Window"), "btnClose", this);
+    generate_ = NamedButton(QStringLiteral("Generate Excel File"), "btnGenerate", this);
+    QPushButton* close = NamedButton(QStringLiteral("Close Window"), "btnClose", this);
     actions->addWidget(generate_);
     actions->addWidget(close);
     layout->addLayout(actions);

@@ -1,5 +1,7 @@
 #include "app/graphs/plot_dialogs.h"
 
+#include "app/graphs/dialog_parts.h"
+
 #include "app/graphs/plot_style.h"
 
 #include <QComboBox>
@@ -31,12 +33,6 @@ QVBoxLayout* StackedLayout(QWidget* owner) {
     return layout;
 }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 const QString kYes = QStringLiteral(" yes : ");
 const QString kNo = QStringLiteral(" no  : ");
 const QString kGapText = QStringLiteral("   ");
@@ -62,7 +58,7 @@ TDlgGraphCaption::TDlgGraphCaption(const QString& title, bool onTop, QWidget* pa
     row->addWidget(top_);
     row->addWidget(bottom);
     layout->addWidget(where);
-    QPushButton* ok = Button(QStringLiteral("&OK"), "btnOK", this);
+    QPushButton* ok = NamedButton(QStringLiteral("&OK"), "btnOK", this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignRight);
@@ -90,13 +86,7 @@ TDlgLegend::TDlgLegend(const QStringList& names, QWidget* parent) : QDialog(pare
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("edtName"));
     layout->addWidget(edit_);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* ok = Button(QStringLiteral("&OK"), "btnOK", this);
-    QPushButton* cancel = Button(QStringLiteral("&Cancel"), "btnCancel", this);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = AddOkCancelRow(layout, this);
     // Enter renames the selected line and keeps the dialog open for the next one.
     for (QPushButton* b : {ok, cancel}) {
         b->setAutoDefault(false);
@@ -163,21 +153,15 @@ TDlgActiveCurves::TDlgActiveCurves(const QStringList& names, const std::vector<b
     }
     layout->addWidget(list_);
     QPushButton* toggle =
-        Button(QStringLiteral("Activate/Deactivate Selected"), "btnToggleSelected", this);
-    QPushButton* all = Button(QStringLiteral("Activate All"), "btnActivateAll", this);
-    QPushButton* none = Button(QStringLiteral("Deactivate All"), "btnDeactivateAll", this);
+        NamedButton(QStringLiteral("Activate/Deactivate Selected"), "btnToggleSelected", this);
+    QPushButton* all = NamedButton(QStringLiteral("Activate All"), "btnActivateAll", this);
+    QPushButton* none = NamedButton(QStringLiteral("Deactivate All"), "btnDeactivateAll", this);
     layout->addWidget(toggle);
     auto* both = new QHBoxLayout;
     both->addWidget(all);
     both->addWidget(none);
     layout->addLayout(both);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* ok = Button(QStringLiteral("&OK"), "btnOK", this);
-    QPushButton* cancel = Button(QStringLiteral("&Cancel"), "btnCancel", this);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = AddOkCancelRow(layout, this);
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Toggle(list_->row(item)); });
     connect(toggle, &QPushButton::clicked, this, &TDlgActiveCurves::ToggleSelected);
