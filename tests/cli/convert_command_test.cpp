@@ -1,6 +1,7 @@
 // `korvel convert` on files of every generation.
 #include "cli/commands.h"
 #include "tests/support/engine_run.h"
+#include "tests/support/korvel_command.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 Outcome convert(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
     std::vector<std::string> line = {"convert"};
     line.insert(line.end(), args.begin(), args.end());
-    const int status = cli::dispatch(line, out, err);
-    return {status, out.str(), err.str()};
+    return runKorvel(line);
 }
 
 // A two-stage file of the third generation (".kvd"): no moment-EI or tieback counts, no

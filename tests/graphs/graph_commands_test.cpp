@@ -9,6 +9,7 @@
 #include "cli/graph_input.h"
 #include "tests/graphs/zip_reader.h"
 #include "tests/support/engine_run.h"
+#include "tests/support/korvel_command.h"
 
 #include <QImage>
 
@@ -23,16 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome korvel(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = cli::dispatch(args, out, err);
-    return {status, out.str(), err.str()};
+Outcome korvel(const std::vector<std::string>& args) {
+    return runKorvel(args);
 }
 
 // The engine's outputs of a bundled example beside its data file "input.kv5d".

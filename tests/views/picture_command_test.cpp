@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "tests/cli/korvel_process.h"
+#include "tests/support/korvel_command.h"
 #include "tests/support/temp_dir.h"
 
 #include <QImage>
@@ -9,21 +10,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 namespace korvel::test {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
 Outcome Picture(std::vector<std::string> args) {
     args.insert(args.begin(), "picture");
-    std::ostringstream out, err;
-    const int status = cli::dispatch(args, out, err);
-    return {status, out.str(), err.str()};
+    return runKorvel(args);
 }
 
 std::string Example(const char* name) {

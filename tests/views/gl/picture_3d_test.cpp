@@ -1,6 +1,7 @@
 #include "app/views/glwindow.h"
 #include "app/views/view3d_window.h"
 #include "cli/commands.h"
+#include "tests/support/korvel_command.h"
 #include "tests/support/temp_dir.h"
 #include "tests/views/views_fixture.h"
 
@@ -11,16 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace korvel::app::test {
 namespace {
 
 int Korvel(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = cli::dispatch(args, out, err);
-    EXPECT_EQ(status, cli::kExitOk) << err.str();
-    return status;
+    const korvel::test::Outcome o = korvel::test::runKorvel(args);
+    EXPECT_EQ(o.status, cli::kExitOk) << o.err;
+    return o.status;
 }
 
 // The bundled cantilever copied into a folder of its own.
