@@ -1,4 +1,5 @@
-// One QApplication for the whole test program (the offscreen platform is set by CTest).
+// One QApplication for the whole test program, for the programs that paint text and make
+// widgets (the offscreen platform is set by CTest).
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         static int argc = 1;
-        static char name[] = "test_widgets";
+        static char name[] = "korvel_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }
