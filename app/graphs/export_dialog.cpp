@@ -1,7 +1,6 @@
 #include "app/graphs/export_dialog.h"
 
 #include "app/graphs/dialog_parts.h"
-
 #include "app/graphs/workbook_export.h"
 #include "app/table/user_error.h"
 

@@ -1,7 +1,6 @@
 #include "app/graphs/plot_dialogs.h"
 
 #include "app/graphs/dialog_parts.h"
-
 #include "app/graphs/plot_style.h"
 
 #include <QComboBox>
