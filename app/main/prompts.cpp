@@ -36,6 +36,13 @@ void TDialogPrompts::Warn(const QString& text) {
     QMessageBox::warning(parent_, Title(), text);
 }
 
+void TDialogPrompts::Notify(const QString& title, const QString& text, bool warning) {
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
+                    QMessageBox::Ok, parent_);
+    box.setObjectName(QStringLiteral("NoticeBox"));
+    box.exec();
+}
+
 QString TDialogPrompts::OpenFileName(const QString& title, const QStringList& filters,
                                      int& filter) {
     QFileDialog dialog(parent_, title);

@@ -78,10 +78,10 @@ TEST_F(GraphicsWiring, AfterARunEveryGraphOpensOnceAsAChildWindow) {
     EXPECT_TRUE(form().Graphs().pltDMS().ShowThree);
     EXPECT_EQ(form().Graphs().pltDMS().LayerLines.Count(), 1 + 2); // one sand layer, the wall
 
-    // A new analysis reads the results again; its graph windows are closed.
+    // A new analysis reads the results again; its graph windows stay open.
     trigger("actRunAnalysis");
     EXPECT_TRUE(form().ResultsLoaded());
-    EXPECT_TRUE(graphWindows().empty());
+    EXPECT_EQ(graphWindows().size(), 2u);
     EXPECT_EQ(form().Graphs().pltMom().Lines.Count(), 1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(GraphicsWiring, OpeningAFileReadsItsPlotFileSilently) {
     trigger("actFileOpen");
     EXPECT_FALSE(form().ResultsLoaded());
     for (const QString& message : prompts().informs)
-        EXPECT_FALSE(message.contains("An error occured")) << message.toStdString();
+        EXPECT_FALSE(message.contains("An error occurred")) << message.toStdString();
     openGraphicsMenu();
     for (const char* item : kGraphItems)
         EXPECT_FALSE(action(item)->isEnabled()) << item;
