@@ -81,7 +81,8 @@ QStringList Headings(const Units& u) {
     return h;
 }
 
-// The cells of one problem; a cell of several values holds one a line.
+// The cells of one problem; a cell of several values holds them one after the other, joined
+// by "; ", so that every row is one line.
 QStringList Cells(const TReportProblem& p, const Units& u) {
     QStringList c(kColumns);
     c[kProblem] = p.Name();
@@ -103,8 +104,8 @@ QStringList Cells(const TReportProblem& p, const Units& u) {
         tiebacks << QStringLiteral("%1: %2 %3 at %4 %5")
                         .arg(t.number)
                         .arg(Figure(t.perTieback), u.force, Figure(t.depth), u.length);
-    c[kTiebacks] = tiebacks.join(QLatin1Char('\n'));
-    c[kWarnings] = p.warnings.join(QLatin1Char('\n'));
+    c[kTiebacks] = tiebacks.join(kSeparator);
+    c[kWarnings] = p.warnings.join(kSeparator);
     return c;
 }
 
@@ -130,6 +131,8 @@ TResultsSummary::TResultsSummary(QWidget* parent) : QWidget(parent) {
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
+    // The window opens as large as its table (the workspace permitting).
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     layout->addWidget(table_, 1);
     auto* buttons = new QHBoxLayout;
     auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
@@ -217,7 +220,7 @@ QString TResultsSummary::Text() const {
     for (int row = 0; row < table_->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < kColumns; ++column)
-            cells << table_->item(row, column)->text().replace(QLatin1Char('\n'), kSeparator);
+            cells << table_->item(row, column)->text();
         lines << cells.join(QLatin1Char('\t'));
     }
     if (!stop_->text().isEmpty()) lines << stop_->text();

@@ -27,7 +27,7 @@ class TResultsSummary : public QWidget {
     void FollowStage(int stage);
 
     // The summary as text: where it comes from, the headings and one line per problem, cells
-    // separated by tabs, several values in a cell by "; ".
+    // separated by tabs.
     QString Text() const;
     void CopyToClipboard() const;
 

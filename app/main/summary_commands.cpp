@@ -3,6 +3,8 @@
 #include "app/main/main_actions.h"
 #include "app/main/results_summary.h"
 
+#include <QMdiSubWindow>
+
 namespace korvel::app {
 namespace {
 
@@ -12,8 +14,11 @@ const QString kSummaryKey = QStringLiteral("ResultsSummary");
 
 void TMainForm::ConnectSummaryCommands() {
     Connect(actions_->resultsSummary, [this] {
-        children_->Show(kSummaryKey, [] { return new TResultsSummary; });
+        const bool open = children_->Find(kSummaryKey) != nullptr;
+        QMdiSubWindow* sub = children_->Show(kSummaryKey, [] { return new TResultsSummary; });
         LoadResultsSummary();
+        // A new window takes the size of its rows.
+        if (sub && !open) sub->adjustSize();
     });
     // A run, another file or another stage: the open summary follows.
     connect(this, &TMainForm::resultsChanged, this, &TMainForm::LoadResultsSummary);

@@ -61,21 +61,21 @@ TEST_F(ResultsSummary, StagedExampleRowsFollowTheStagesAndEveryRun) {
                                    "", ""}));
     EXPECT_EQ(row(1), (QStringList{"Stage 2", "3", "yes", "0.00425", "3.6", "-37.2", "4.2", "-61.2",
                                    "2.1", "1: -304.2 kN at 2 m", ""}));
-    EXPECT_EQ(row(2)[9], QStringLiteral("1: -287.4 kN at 2 m\n2: -388.8 kN at 5 m"));
+    EXPECT_EQ(row(2)[9], QStringLiteral("1: -287.4 kN at 2 m; 2: -388.8 kN at 5 m"));
 
     // The stage controls select the stage's row.
     EXPECT_EQ(selectedRow(), 0);
     trigger("actStage2");
     EXPECT_EQ(selectedRow(), 1);
 
-    // The clipboard gets the table as text, tab-separated, several values joined by "; ".
+    // The clipboard gets the table as text, tab-separated.
     summary()->CopyToClipboard();
     const QStringList text = QApplication::clipboard()->text().split(QLatin1Char('\n'));
     ASSERT_GE(text.size(), 5);
     EXPECT_EQ(text[0], QStringLiteral("Results Summary - Report: ") +
                            path(QStringLiteral("three-stage-excavation.kv5o")));
     EXPECT_EQ(text[1], headings().join(QLatin1Char('\t')));
-    EXPECT_EQ(text[4], row(2).join(QLatin1Char('\t')).replace(QLatin1Char('\n'), "; "));
+    EXPECT_EQ(text[4], row(2).join(QLatin1Char('\t')));
 
     // A run refreshes the open window: stage 3 with a tiny allowable deflection fails.
     const QPointer<app::TResultsSummary> window = summary();
