@@ -57,10 +57,17 @@ void TMainForm::ConnectGraphicsCommands() {
         dialog->exec();
     });
     // Open graph windows follow a new read: their legends and line items list the new lines.
+    // Without results (a run stopped at an error) there is nothing to show, not even a part.
     connect(this, &TMainForm::resultsChanged, this, [this] {
-        for (GraphKind kind : kAllGraphs)
-            if (auto* form = qobject_cast<TPlotForm*>(children_->Find(WindowKey(kind))))
+        if (!resultsLoaded_) DropResults();
+        for (GraphKind kind : kAllGraphs) {
+            auto* form = qobject_cast<TPlotForm*>(children_->Find(WindowKey(kind)));
+            if (!form) continue;
+            if (resultsLoaded_)
                 form->ResultsChanged();
+            else
+                children_->Close(WindowKey(kind));
+        }
     });
 }
 

@@ -68,6 +68,15 @@ TEST_F(Windows, AGraphWindowSurvivesARunWithItsNewLines) {
     EXPECT_LT(graph->View().FullRange(0).X.Max, 0.5);
     // The p-y curves do not depend on the solution.
     EXPECT_EQ(form().Graphs().pltPY().CaptionText(), QStringLiteral("p-y Curves"));
+
+    // A run that stops at an error leaves no results: its graph window has nothing to show.
+    model().EarthPressureOption = 3; // trapezoidal without a tieback
+    model().SetModified();
+    trigger("actRunAnalysis");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(graph);
+    EXPECT_EQ(form().Graphs().pltDef().Lines.PointCount(), 0);
+    EXPECT_EQ(form().MdiArea().subWindowList().size(), 1) << "the title dialog stays";
 }
 
 TEST_F(Windows, NewAndOpenTakeLineNamesFromTheNewModel) {
