@@ -19,8 +19,6 @@ namespace {
 // The engine reads each name of the run control file into 255 characters.
 constexpr int kEngineNameLength = 255;
 
-const QString kCompleted = QStringLiteral(
-    "Computations are completed. Please, check output file for results or error messages.");
 const QString kRefused =
     QStringLiteral("Computations can not be performed. Executable files are not consistent.\n"
                    "You may need to reinstall the program.");
@@ -152,7 +150,7 @@ TRunOutcome TEngineRunner::Run(const TRunFiles& files) {
     if (!ReportIsComplete(files.report, before))
         return {TRunResult::ReportNotWritten,
                 QStringLiteral("The analysis could not write its results: ") + files.report};
-    return {TRunResult::Completed, kCompleted};
+    return {TRunResult::Completed, {}};
 }
 
 } // namespace korvel::app

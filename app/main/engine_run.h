@@ -31,7 +31,8 @@ enum class TRunResult {
 
 struct TRunOutcome {
     TRunResult result = TRunResult::Completed;
-    // What the user is told ("\n" between lines).
+    // What the user is told ("\n" between lines) when the run did not complete; a completed
+    // run is told from its report.
     QString message;
 };
 

@@ -63,7 +63,7 @@ void TMainForm::FileNew() {
     model_ = TProgramData(*tables_);
     history_->Clear(true);
     saveNeedsName_ = false;
-    DropResults();
+    DropResults(true);
     AfterModelReplaced();
 }
 
@@ -95,7 +95,7 @@ void TMainForm::OpenFile(const QString& path, int generation, bool interactive) 
     // A file read only in part must not be replaced by the part on the next save.
     saveNeedsName_ = !read.Complete();
     if (saveNeedsName_) model_.SetModified();
-    DropResults();
+    DropResults(true);
     const QString plot = RunFilesOf(file).plot;
     if (QFile::exists(plot)) resultsLoaded_ = ReadResults(plot, false);
     if (read.Complete()) {

@@ -57,10 +57,12 @@ struct TMainForm::TActions {
     QAction* copyPreviousStage;
 
     QAction *run, *editInput, *editNotes, *editOutput, *viewGeometry, *view3D;
+    QAction* resultsSummary;
     std::array<QAction*, kGraphCount> graph{};
     QAction* exportExcel;
 
     QAction *cascade, *arrangeIcons;
+    QAction* closeWindow; // Ctrl+F4: closes the active child window
 
     // The "Show 3DView" menu and the 3-D tool buttons: shown while the 3-D view is open.
     std::array<QAction*, 10> show3D{}; // Wall ... Lateral Springs, Deformed Shape

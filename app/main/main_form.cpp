@@ -5,6 +5,7 @@
 #include "app/main/model_history.h"
 #include "app/main/stage_commands.h"
 #include "app/main/text_editor.h"
+#include "app/main/window_geometry.h"
 #include "app/table/user_error.h"
 #include "app/table/widgets/editing_window.h"
 
@@ -106,11 +107,15 @@ TMainForm::TMainForm(QWidget* parent)
 
     Connect(a.cascade, [this] { area_->cascadeSubWindows(); });
     Connect(a.arrangeIcons, [this] { area_->tileSubWindows(); });
+    Connect(a.closeWindow, [this] {
+        if (QMdiSubWindow* active = area_->activeSubWindow()) active->close();
+    });
 
     ConnectDataCommands();
     ConnectGraphicsCommands();
     ConnectViewCommands();
     ConnectHelpCommands();
+    ConnectSummaryCommands();
 
     connect(a.fileMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateRecentItems);
     connect(&history_->Stack(), &QUndoStack::indexChanged, this, &TMainForm::UpdateEditItems);
@@ -129,7 +134,7 @@ TMainForm::TMainForm(QWidget* parent)
         });
 
     connect(children_, &TChildWindows::childrenChanged, this, &TMainForm::RefreshControls);
-    resize(1100, 760);
+    RestoreWindowGeometry(*this, kMainWindowGeometry, QSize(1100, 760));
     RefreshControls();
 }
 
@@ -222,7 +227,9 @@ void TMainForm::SetTextEditor(const QString& editor) {
 }
 
 void TMainForm::OpenTextFile(const QString& path) {
-    if (!OpenInTextEditor(settings_.textEditor, path)) prompts_->Inform(kEditorFailed);
+    const QString editor = settings_.textEditor;
+    OpenInTextEditor(editor, path, this,
+                     [this, editor, path] { prompts_->Inform(EditorFailedMessage(editor, path)); });
 }
 
 QString TMainForm::DocumentationFolder() {
@@ -255,6 +262,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     DiscardModel();
+    SaveWindowGeometry(*this, kMainWindowGeometry);
     event->accept();
 }
 

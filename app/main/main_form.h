@@ -137,6 +137,9 @@ class TMainForm : public QMainWindow, public TModelEdits {
     // The geometry views' menu items and buttons (view_commands.cpp).
     void UpdateViewItems();
     void ConnectHelpCommands();
+    // The results summary window (summary_commands.cpp).
+    void ConnectSummaryCommands();
+    void LoadResultsSummary();
 
     // Rules of the menus, evaluated when a menu opens and after every command.
     void UpdateDataItems();
@@ -177,7 +180,9 @@ class TMainForm : public QMainWindow, public TModelEdits {
     // Results: reads the plot data file into the graph sets; false when it cannot be read
     // (told to the user when `showErrors`).
     bool ReadResults(const QString& plotPath, bool showErrors);
-    void DropResults();
+    // Forgets the results; for a new model (`newModel`) also the graphs' lines, so that no name
+    // given to a line of the previous model stays.
+    void DropResults(bool newModel = false);
     bool GraphHasData(int graph) const;
     void ShowGraph(int graph);
 

@@ -231,7 +231,11 @@ TEST_F(MainFormTest, AnEditorThatCannotStartIsTold) {
     form().SetTextEditor(path(QStringLiteral("no-such-editor")));
     prompts().informs.clear();
     trigger("actEditInput");
-    EXPECT_EQ(prompts().informs, QStringList{"An error occurred in running the Word Processor"});
+    ASSERT_EQ(prompts().informs.size(), 1);
+    EXPECT_TRUE(
+        prompts().informs[0].startsWith("An error occurred in running the Word Processor\n"))
+        << prompts().informs[0].toStdString();
+    EXPECT_TRUE(prompts().informs[0].contains(wall)) << "the file";
 }
 
 } // namespace

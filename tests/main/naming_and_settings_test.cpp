@@ -62,11 +62,17 @@ TEST(RecentFiles, ShiftAsTheListRules) {
 
 TEST(RecentFiles, MenuCaptionsNumberTheSlotsAndDropTheCurrentFolder) {
     TRecentFiles list;
+    for (int k = 10; k >= 3; --k)
+        list.Add(QStringLiteral("/other/%1.kv5d").arg(k));
     list.Add(QStringLiteral("/other/b.kv5d"));
     list.Add(QStringLiteral("/work/jobs/R&D wall.kv5d"));
+    // The number is the access key; the tenth slot's is its 0.
     EXPECT_EQ(list.MenuCaption(0, QStringLiteral("/work/jobs")),
-              QStringLiteral("1 R&&D wall.kv5d"));
-    EXPECT_EQ(list.MenuCaption(1, QStringLiteral("/work/jobs")), QStringLiteral("2 /other/b.kv5d"));
+              QStringLiteral("&1 R&&D wall.kv5d"));
+    EXPECT_EQ(list.MenuCaption(1, QStringLiteral("/work/jobs")),
+              QStringLiteral("&2 /other/b.kv5d"));
+    EXPECT_EQ(list.MenuCaption(9, QStringLiteral("/work/jobs")),
+              QStringLiteral("1&0 /other/10.kv5d"));
 }
 
 TEST_F(MainFormTest, OpeningFilesFillsTheRecentListAndTheSettings) {
@@ -93,7 +99,7 @@ TEST_F(MainFormTest, OpeningFilesFillsTheRecentListAndTheSettings) {
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
     EXPECT_TRUE(action("actRecent3")->isVisible());
-    EXPECT_EQ(action("actRecent3")->text(), QStringLiteral("3 beta.kv5d"));
+    EXPECT_EQ(action("actRecent3")->text(), QStringLiteral("&3 beta.kv5d"));
     EXPECT_FALSE(action("actRecent4")->isVisible());
 
     // A recent item opens its file.
