@@ -38,6 +38,7 @@ struct TMainForm::TActions {
     QMenu* distributedMenu = nullptr; // "&Distributed Active Earth Pressure" likewise
 
     QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *fileExit;
+    QAction *fileExportReport, *filePrintReport;
     std::array<QAction*, 10> recent{};
 
     QAction *title, *wallProperties, *wallConfiguration, *soilLayers, *soilShort, *soilLong,

@@ -103,6 +103,7 @@ TMainForm::TMainForm(QWidget* parent)
     ConnectGraphicsCommands();
     ConnectViewCommands();
     ConnectHelpCommands();
+    ConnectReportCommands();
 
     connect(a.fileMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateRecentItems);
     connect(a.dataMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateDataItems);

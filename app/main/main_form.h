@@ -25,6 +25,7 @@ class QToolBar;
 namespace korvel::app {
 
 class TDlgExport;
+class TDlgReport;
 class TUpdateCheck;
 class TViewCommands;
 
@@ -87,6 +88,9 @@ class TMainForm : public QMainWindow {
     // The "Export to Excel" dialog on the graphs, with its list as the Graphics menu enables it;
     // the command shows it modally.
     std::unique_ptr<TDlgExport> MakeExportDialog();
+    // The calculation report's dialog for a file or the printer, when the model has results of
+    // itself as it is; otherwise null, the reason told to the user.
+    std::unique_ptr<TDlgReport> MakeReportDialog(bool print);
 
     // Brings every menu item and tool button up to its enabling, visibility and check rules,
     // the caption and the status bar up to the model.
@@ -125,6 +129,8 @@ class TMainForm : public QMainWindow {
     // The geometry views' menu items and buttons (view_commands.cpp).
     void UpdateViewItems();
     void ConnectHelpCommands();
+    // File › "Export Calculation Report..." and "Print..." (report_commands.cpp).
+    void ConnectReportCommands();
 
     // Rules of the menus, evaluated when a menu opens and after every command.
     void UpdateDataItems();
