@@ -93,9 +93,11 @@ class TPager {
                 break;
             case TDocBlock::Kind::Heading:
                 Heading(block.text, Font(12, true), Mm(5), next);
+                heading_ = block.text;
                 break;
             case TDocBlock::Kind::Subheading:
                 Heading(block.text, Font(10, true), Mm(3.5), next);
+                heading_ = block.text;
                 break;
             case TDocBlock::Kind::Text:
                 Text(block.text);
@@ -299,7 +301,10 @@ class TPager {
         return MeasureAt(t, kSmallestTablePoints, Qt::TextWrapAnywhere | Qt::TextWordWrap);
     }
 
-    void TableCaption(const QString& caption, bool continued) {
+    // The caption above a table; on the pages it continues on, a table without a caption of
+    // its own is named by the heading above it.
+    void TableCaption(QString caption, bool continued) {
+        if (caption.isEmpty() && continued) caption = heading_;
         if (caption.isEmpty()) return;
         const QFont font = Font(kCaptionPoints + 0.5, true);
         const QString text = continued ? caption + QStringLiteral(" (continued)") : caption;
@@ -311,7 +316,7 @@ class TPager {
             p_->drawText(QRectF(0, y_, width_, h), Qt::TextWordWrap, text);
             p_->restore();
         }
-        y_ += CaptionHeight(caption);
+        y_ += CaptionHeight(text);
     }
 
     void Cells(const TTableMetrics& m, const TDocTable& t, const QStringList& cells, int row,
@@ -366,7 +371,8 @@ class TPager {
         bool continued = false;
         do {
             const double first = r < rows ? m.rowHeights[r] : 0;
-            Need(CaptionHeight(block.text) + m.headerHeight + first);
+            Need(CaptionHeight(continued && block.text.isEmpty() ? heading_ : block.text) +
+                 m.headerHeight + first);
             TableCaption(block.text, continued);
             const double top = y_;
             Cells(m, t, t.headings, -1, m.headerHeight, true);
@@ -454,6 +460,7 @@ class TPager {
     double width_ = 0;
     double top_ = 0, bottom_ = 0, y_ = 0;
     int page_ = 0;
+    QString heading_; // the last heading, for tables continued without a caption
 };
 
 } // namespace

@@ -164,6 +164,34 @@ TEST(KorvelReport, AStagedModelHasOneResultsChapterPerStage) {
     EXPECT_FALSE(contains(text, "Input data"));
 }
 
+// A run that ends at an error stop in stage 2: stage 1 is reported with its graphs, stage 2
+// says it has no results and where the analysis stopped.
+TEST(KorvelReport, AnErrorStopInALaterStageKeepsTheStagesBeforeIt) {
+    std::string model = sourceFile("examples/three-stage-excavation.kv5d");
+    const size_t stage2 = model.find(" Stage No : 2");
+    const size_t increments = model.find("130 0.1", stage2);
+    ASSERT_NE(increments, std::string::npos);
+    model.replace(increments, 3, "500"); // beyond the storage of the engine
+    TempDir dir;
+    const fs::path data = dir / "stopped.kv5d";
+    writeFile(data, model);
+    ASSERT_EQ(runKorvel({"run", "--quiet", data.string()}).status, 1);
+    const Outcome o = runKorvel({"report", data.string(), "--pdf", (dir / "r.pdf").string(),
+                                 "--sections", "summary,graphs"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string text = pdfText(dir / "r.pdf");
+    const size_t first = text.find("Results: Stage 1"), second = text.find("Results: Stage 2");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(text.substr(first, second - first).find("Deflection vs Depth"), std::string::npos);
+    EXPECT_TRUE(contains(text.substr(second), "No results: the report has no results table for "
+                                              "Stage 2."));
+    EXPECT_TRUE(
+        contains(text.substr(second),
+                 "The analysis ended at an error stop:\nTOO MUCH DATA FOR AVAILABLE STORAGE"));
+    EXPECT_FALSE(contains(text, "Results: Stage 3"));
+}
+
 TEST(KorvelReport, RefusesAModelWithoutResultsOfItselfAsItIs) {
     TempDir dir;
     const fs::path data = dir / "wall.kv5d";
