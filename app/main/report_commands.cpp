@@ -56,7 +56,9 @@ std::unique_ptr<TDlgReport> TMainForm::MakeReportDialog(bool print) {
         return dialog.exec() == QDialog::Accepted;
     };
     hooks.Inform = [this](const QString& text) { prompts_->Inform(text); };
-    hooks.Open = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    hooks.Open = [](const QString& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
     return std::make_unique<TDlgReport>(
         model_.DataFileName, print ? TDlgReport::TTarget::Printer : TDlgReport::TTarget::File,
         std::move(hooks), this);

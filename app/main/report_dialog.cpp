@@ -125,7 +125,10 @@ bool TDlgReport::WriteFile(const TReportOptions& options) {
         hooks_.Inform(e.message());
         return false;
     }
-    hooks_.Open(path);
+    if (!hooks_.Open(path))
+        hooks_.Inform(QStringLiteral("The calculation report was saved as %1, but no program to "
+                                     "open PDF files was found.")
+                          .arg(path));
     return true;
 }
 

@@ -25,8 +25,8 @@ struct TReportHooks {
     std::function<bool(QPrinter&)> AskPrinter;
     // Tells the user (a message with OK).
     std::function<void(const QString&)> Inform;
-    // Opens the written PDF with the desktop's associated program.
-    std::function<void(const QString&)> Open;
+    // Opens the written PDF with the desktop's associated program; false when none opened it.
+    std::function<bool(const QString&)> Open;
 };
 
 class TDlgReport : public QDialog {

@@ -367,6 +367,11 @@ class TPager {
         const TDocTable& t = block.table;
         const TTableMetrics m = MeasureTable(t);
         const qsizetype rows = t.rows.size();
+        // A short table is not split: it goes whole to the next page when it does not fit.
+        double whole = CaptionHeight(block.text) + m.headerHeight;
+        for (double h : m.rowHeights)
+            whole += h;
+        if (whole <= (bottom_ - top_) / 3) Need(whole);
         qsizetype r = 0;
         bool continued = false;
         do {

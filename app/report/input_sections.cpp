@@ -172,7 +172,8 @@ bool HasSite(const TProgramData& m) {
 
 TPart SitePart(const TProgramData& m) {
     const int u = m.UnitSystem;
-    TPart part{QStringLiteral("Earth pressure, site and water tables")};
+    TPart part{HasSite(m) ? QStringLiteral("Earth pressure, site and water tables")
+                          : QStringLiteral("Earth pressure and p-y curves")};
     TQuantities q(u);
     q.Add(QStringLiteral("Earth pressure"), EarthPressureText(m));
     q.Add(QStringLiteral("p-y curves"), m.GeneratePYCurves
