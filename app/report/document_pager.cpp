@@ -1,5 +1,8 @@
 #include "app/report/document_pager.h"
 
+#include "app/report/report_fonts.h"
+#include "app/report/table_metrics.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -12,66 +15,10 @@
 namespace korvel::app {
 namespace {
 
-// Liberation Sans and Mono ship with the program's dependencies (fonts-liberation); the PDF
-// embeds the glyphs it uses.
-QFont Font(double points, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QFont MonoFont(double points) {
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(points);
-    return font;
-}
-
-constexpr double kTextPoints = 9;
-constexpr double kTablePoints = 8;
-constexpr double kSmallestTablePoints = 6;
-constexpr double kCaptionPoints = 8;
-constexpr double kMonoPoints = 8;
-
 const QColor kRule(0x60, 0x60, 0x60);
 const QColor kGrid(0xC8, 0xC8, 0xC8);
 const QColor kHeaderFill(0xE6, 0xE6, 0xE6);
 const QColor kStripe(0xF4, 0xF4, 0xF4);
-
-// The widths of a table's columns: the natural widths when they fit; otherwise the widest
-// columns are narrowed (their text wraps), none below its longest word. Empty when even the
-// longest words do not fit.
-QList<double> FitWidths(const QList<double>& natural, const QList<double>& least, double width) {
-    const auto sum = [](const QList<double>& v) {
-        return std::accumulate(v.begin(), v.end(), 0.0);
-    };
-    if (sum(natural) <= width) return natural;
-    if (sum(least) > width) return {};
-    const auto capped = [&](double cap) {
-        QList<double> w;
-        for (qsizetype i = 0; i < natural.size(); ++i)
-            w << std::max(least[i], std::min(natural[i], cap));
-        return w;
-    };
-    double low = 0, high = *std::max_element(natural.begin(), natural.end());
-    for (int k = 0; k < 60; ++k) {
-        const double mid = (low + high) / 2;
-        (sum(capped(mid)) > width ? high : low) = mid;
-    }
-    return capped(low);
-}
-
-struct TTableMetrics {
-    QFont font, bold;
-    int flags = Qt::TextWordWrap;
-    double pad = 0;
-    QList<double> widths;
-    double headerHeight = 0;
-    QList<double> rowHeights;
-    double Width() const { return std::accumulate(widths.begin(), widths.end(), 0.0); }
-};
 
 class TPager {
   public:
@@ -92,11 +39,11 @@ class TPager {
                 Chapter(block.text);
                 break;
             case TDocBlock::Kind::Heading:
-                Heading(block.text, Font(12, true), Mm(5), next);
+                Heading(block.text, ReportFont(12, true), Mm(5), next);
                 heading_ = block.text;
                 break;
             case TDocBlock::Kind::Subheading:
-                Heading(block.text, Font(10, true), Mm(3.5), next);
+                Heading(block.text, ReportFont(10, true), Mm(3.5), next);
                 heading_ = block.text;
                 break;
             case TDocBlock::Kind::Text:
@@ -138,7 +85,7 @@ class TPager {
     }
 
     void TitleBlock() {
-        const QFont bold = Font(9, true), small = Font(8);
+        const QFont bold = ReportFont(9, true), small = ReportFont(8);
         const QFontMetricsF fb = Metrics(bold), fs = Metrics(small);
         const double line1 = fb.height(), line2 = fs.height();
         const double rule = line1 + line2 + Mm(1.5);
@@ -170,7 +117,7 @@ class TPager {
 
     void Chapter(const QString& text) {
         Break();
-        const QFont font = Font(15, true);
+        const QFont font = ReportFont(15, true);
         const double h = Metrics(font).height();
         if (p_) {
             p_->save();
@@ -206,7 +153,7 @@ class TPager {
     }
 
     void Text(const QString& text) {
-        const QFont font = Font(kTextPoints);
+        const QFont font = ReportFont(kTextPoints);
         const double h = WrappedHeight(font, text, width_);
         Need(h);
         if (p_) {
@@ -228,7 +175,7 @@ class TPager {
         case TDocBlock::Kind::Subheading:
             return 0;
         case TDocBlock::Kind::Text:
-            return WrappedHeight(Font(kTextPoints), block->text, width_);
+            return WrappedHeight(ReportFont(kTextPoints), block->text, width_);
         case TDocBlock::Kind::Table: {
             const TTableMetrics m = MeasureTable(block->table);
             double h = CaptionHeight(block->text) + m.headerHeight;
@@ -237,7 +184,7 @@ class TPager {
             return h;
         }
         case TDocBlock::Kind::Preformatted:
-            return 3 * Metrics(MonoFont(kMonoPoints)).lineSpacing();
+            return 3 * Metrics(ReportMonoFont(kMonoPoints)).lineSpacing();
         case TDocBlock::Kind::Pictures:
             return PicturesHeight(*block);
         }
@@ -246,59 +193,11 @@ class TPager {
 
     double CaptionHeight(const QString& caption) const {
         if (caption.isEmpty()) return 0;
-        return WrappedHeight(Font(kCaptionPoints + 0.5, true), caption, width_) + Mm(1);
+        return WrappedHeight(ReportFont(kCaptionPoints + 0.5, true), caption, width_) + Mm(1);
     }
 
-    TTableMetrics MeasureAt(const TDocTable& t, double points, int flags) const {
-        TTableMetrics m;
-        m.font = Font(points);
-        m.bold = Font(points, true);
-        m.flags = flags;
-        m.pad = Mm(1.2);
-        const QFontMetricsF fm = Metrics(m.font), fb = Metrics(m.bold);
-        const int columns = static_cast<int>(t.headings.size());
-        QList<double> natural(columns, 0), least(columns, 0);
-        const auto measure = [&](int c, const QString& text, const QFontMetricsF& f) {
-            for (const QString& line : text.split(QLatin1Char('\n'))) {
-                natural[c] = std::max(natural[c], f.horizontalAdvance(line.trimmed()));
-                for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    least[c] = std::max(least[c], f.horizontalAdvance(word));
-            }
-        };
-        for (int c = 0; c < columns; ++c)
-            measure(c, t.headings[c], fb);
-        for (qsizetype r = 0; r < t.rows.size(); ++r)
-            for (int c = 0; c < columns && c < t.rows[r].size(); ++c)
-                measure(c, t.rows[r][c], t.bold.contains({int(r), c}) ? fb : fm);
-        for (int c = 0; c < columns; ++c) {
-            natural[c] += 2 * m.pad + 1;
-            least[c] += 2 * m.pad + 1;
-        }
-        m.widths = FitWidths(natural, least, width_);
-        if (m.widths.isEmpty()) return m;
-        const auto height = [&](const QFont& font, const QString& text, double w) {
-            return WrappedHeight(font, text.trimmed(), w - 2 * m.pad, m.flags) + m.pad;
-        };
-        for (int c = 0; c < columns; ++c)
-            m.headerHeight = std::max(m.headerHeight, height(m.bold, t.headings[c], m.widths[c]));
-        for (qsizetype r = 0; r < t.rows.size(); ++r) {
-            double h = fm.height() + m.pad;
-            for (int c = 0; c < columns && c < t.rows[r].size(); ++c)
-                h = std::max(h, height(t.bold.contains({int(r), c}) ? m.bold : m.font, t.rows[r][c],
-                                       m.widths[c]));
-            m.rowHeights << h;
-        }
-        return m;
-    }
-
-    // The table at the largest size from 8 points down to 6 at which its words fit the width;
-    // at 6 points its words are broken where they must be.
     TTableMetrics MeasureTable(const TDocTable& t) const {
-        for (double points = kTablePoints; points >= kSmallestTablePoints; points -= 0.5) {
-            TTableMetrics m = MeasureAt(t, points, Qt::TextWordWrap);
-            if (!m.widths.isEmpty()) return m;
-        }
-        return MeasureAt(t, kSmallestTablePoints, Qt::TextWrapAnywhere | Qt::TextWordWrap);
+        return app::MeasureTable(t, width_, device_);
     }
 
     // The caption above a table; on the pages it continues on, a table without a caption of
@@ -306,7 +205,7 @@ class TPager {
     void TableCaption(QString caption, bool continued) {
         if (caption.isEmpty() && continued) caption = heading_;
         if (caption.isEmpty()) return;
-        const QFont font = Font(kCaptionPoints + 0.5, true);
+        const QFont font = ReportFont(kCaptionPoints + 0.5, true);
         const QString text = continued ? caption + QStringLiteral(" (continued)") : caption;
         const double h = WrappedHeight(font, text, width_);
         if (p_) {
@@ -397,7 +296,7 @@ class TPager {
     }
 
     void Preformatted(const QStringList& lines) {
-        QFont font = MonoFont(kMonoPoints);
+        QFont font = ReportMonoFont(kMonoPoints);
         double widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, Metrics(font).horizontalAdvance(line));
@@ -423,14 +322,14 @@ class TPager {
         for (const TDocPicture& picture : block.pictures)
             caption = std::max(caption, picture.caption.isEmpty()
                                             ? 0.0
-                                            : Metrics(Font(kCaptionPoints)).height() + Mm(1));
+                                            : Metrics(ReportFont(kCaptionPoints)).height() + Mm(1));
         return std::min(Mm(block.heightMm), bottom_ - top_ - caption) + caption;
     }
 
     void Pictures(const TDocBlock& block) {
         const double height = PicturesHeight(block);
         Need(height);
-        const QFont font = Font(kCaptionPoints);
+        const QFont font = ReportFont(kCaptionPoints);
         const double captionHeight = Metrics(font).height();
         const double picture = std::min(Mm(block.heightMm), bottom_ - y_ - captionHeight);
         const int columns =

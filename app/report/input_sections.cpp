@@ -1,6 +1,7 @@
 #include "app/report/input_sections.h"
 
 #include "app/main/dialogs/display_units.h"
+#include "app/report/report_fonts.h"
 #include "app/table/enum_column.h"
 #include "app/table/general_format.h"
 #include "app/table/grid_table.h"
@@ -409,9 +410,7 @@ TDocPicture SideViewPicture(const TProgramData& model, const QString& caption) {
     TDocPicture picture;
     picture.caption = caption;
     picture.paint = [view, failure](QPainter& p, const QRect& area) {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(7.5);
-        p.setFont(font);
+        p.setFont(ReportFont(7.5));
         if (view) {
             PaintSideView(p, *view, area, {Qt::white, Qt::black});
         } else {

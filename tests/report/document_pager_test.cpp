@@ -1,11 +1,15 @@
 // The pager: tables continue on the next page with their headings, nothing is lost or doubled
 // at a page break, pictures are not cut, and a write that cannot be made leaves nothing.
 #include "app/report/report_writer.h"
+#include "app/report/table_metrics.h"
 #include "app/table/user_error.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/temp_dir.h"
 
+#include <QBuffer>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -96,6 +100,41 @@ TEST(DocumentPager, ALongTableContinuesWithItsHeadingsAndLosesNoRow) {
     EXPECT_EQ(count(last, "PICTURE-TOP"), 1u);
     EXPECT_EQ(count(last, "PICTURE-BOTTOM"), 1u);
     EXPECT_EQ(count(last, "The picture"), 1u);
+}
+
+// A table is never wider than the page: long texts wrap between words, and words longer than
+// a column are broken rather than cut off.
+TEST(DocumentPager, ATableIsFittedToTheWidthOfThePage) {
+    QBuffer buffer;
+    QPdfWriter device(&buffer);
+    device.setResolution(300);
+    const double width = 1500; // 5 inches
+    const auto fitted = [&](const QStringList& row) {
+        app::TDocTable t;
+        t.headings = {"First", "Second", "Third"};
+        t.rows = {row};
+        return app::MeasureTable(t, width, device);
+    };
+    const QString sentence = "words of a long sentence that cannot stand on one line of a "
+                             "column so narrow and must wrap";
+    const struct {
+        const char* what;
+        QStringList row;
+        bool wraps;
+    } cases[] = {
+        {"short", {"1", "2", "3"}, false},
+        {"sentences", {sentence, sentence, sentence}, true},
+        {"a word wider than the page", {"1", QString(400, QLatin1Char('W')), "3"}, true},
+    };
+    for (const auto& c : cases) {
+        const app::TTableMetrics m = fitted(c.row);
+        ASSERT_EQ(m.widths.size(), 3) << c.what;
+        EXPECT_LE(m.Width(), width + 0.5) << c.what;
+        for (double w : m.widths)
+            EXPECT_GT(w, 0) << c.what;
+        const double line = QFontMetricsF(m.font, &device).height() + m.pad;
+        EXPECT_EQ(m.rowHeights.front() > line * 1.5, c.wraps) << c.what;
+    }
 }
 
 // Printing lays the same document out on the printer's page (here a PDF printer on Letter).
