@@ -4,6 +4,7 @@
 #include "cli/export_command.h"
 #include "cli/picture_command.h"
 #include "cli/plot_command.h"
+#include "cli/report_command.h"
 #include "cli/run_command.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ const std::vector<Command>& commands() {
         {"export", "write the result graphs of an analysed data file to a workbook (.xlsx)",
          exportCommand},
         {"picture", "draw a data file's side view or 3-D scene into a picture", pictureCommand},
+        {"report", "write the calculation report of an analysed data file as one PDF",
+         reportCommand},
     };
     return table;
 }

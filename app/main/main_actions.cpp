@@ -41,6 +41,10 @@ void TMainForm::CreateActions() {
     a.fileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     a.fileSave->setIcon(Icon("save"));
     a.fileSaveAs = NewAction("actFileSaveAs", QStringLiteral("Save &As..."));
+    a.fileExportReport =
+        NewAction("actFileExportReport", QStringLiteral("Export Calculation &Report..."));
+    a.filePrintReport = NewAction("actFilePrint", QStringLiteral("&Print..."));
+    a.filePrintReport->setShortcut(QKeySequence::Print);
     a.fileExit = NewAction("actFileExit", QStringLiteral("E&xit"));
     a.fileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     for (int i = 0; i < 10; ++i) {
@@ -241,6 +245,8 @@ void TMainForm::CreateMenus() {
 
     a.fileMenu = bar->addMenu(QStringLiteral("&File"));
     a.fileMenu->addActions({a.fileNew, a.fileOpen, a.fileSave, a.fileSaveAs});
+    a.fileMenu->addSeparator();
+    a.fileMenu->addActions({a.fileExportReport, a.filePrintReport});
     a.fileMenu->addSeparator();
     for (QAction* item : a.recent)
         a.fileMenu->addAction(item);

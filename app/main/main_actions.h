@@ -39,6 +39,7 @@ struct TMainForm::TActions {
     QMenu* distributedMenu = nullptr; // "&Distributed Active Earth Pressure" likewise
 
     QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *fileExit;
+    QAction *fileExportReport, *filePrintReport;
     std::array<QAction*, 10> recent{};
 
     QAction *undo, *redo;

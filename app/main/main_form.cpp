@@ -116,6 +116,7 @@ TMainForm::TMainForm(QWidget* parent)
     ConnectViewCommands();
     ConnectHelpCommands();
     ConnectSummaryCommands();
+    ConnectReportCommands();
 
     connect(a.fileMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateRecentItems);
     connect(&history_->Stack(), &QUndoStack::indexChanged, this, &TMainForm::UpdateEditItems);

@@ -28,6 +28,7 @@ namespace korvel::app {
 class TDlgExport;
 class TModelHistory;
 class TModelSnapshot;
+class TDlgReport;
 class TUpdateCheck;
 class TViewCommands;
 
@@ -99,6 +100,9 @@ class TMainForm : public QMainWindow, public TModelEdits {
     // The "Export to Excel" dialog on the graphs, with its list as the Graphics menu enables it;
     // the command shows it modally.
     std::unique_ptr<TDlgExport> MakeExportDialog();
+    // The calculation report's dialog for a file or the printer, when the model has results of
+    // itself as it is; otherwise null, the reason told to the user.
+    std::unique_ptr<TDlgReport> MakeReportDialog(bool print);
 
     // Brings every menu item and tool button up to its enabling, visibility and check rules,
     // the caption and the status bar up to the model.
@@ -140,6 +144,8 @@ class TMainForm : public QMainWindow, public TModelEdits {
     // The results summary window (summary_commands.cpp).
     void ConnectSummaryCommands();
     void LoadResultsSummary();
+    // File › "Export Calculation Report..." and "Print..." (report_commands.cpp).
+    void ConnectReportCommands();
 
     // Rules of the menus, evaluated when a menu opens and after every command.
     void UpdateDataItems();
