@@ -131,6 +131,16 @@ class TPager {
         y_ += h + Mm(4);
     }
 
+    // Black text wrapped across the page width at the current line, when painting.
+    void DrawWrapped(const QFont& font, const QString& text, double height) {
+        if (!p_) return;
+        p_->save();
+        p_->setFont(font);
+        p_->setPen(Qt::black);
+        p_->drawText(QRectF(0, y_, width_, height), Qt::TextWordWrap, text);
+        p_->restore();
+    }
+
     double WrappedHeight(const QFont& font, const QString& text, double width,
                          int flags = Qt::TextWordWrap) const {
         return Metrics(font).boundingRect(QRectF(0, 0, width, 1e9), flags, text).height();
@@ -142,13 +152,7 @@ class TPager {
         const double space = AtTop() ? 0 : before;
         if (y_ + space + h + Mm(1.5) + FirstPiece(next) > bottom_) Break();
         if (!AtTop()) y_ += before;
-        if (p_) {
-            p_->save();
-            p_->setFont(font);
-            p_->setPen(Qt::black);
-            p_->drawText(QRectF(0, y_, width_, h), Qt::TextWordWrap, text);
-            p_->restore();
-        }
+        DrawWrapped(font, text, h);
         y_ += h + Mm(1.5);
     }
 
@@ -156,13 +160,7 @@ class TPager {
         const QFont font = ReportFont(kTextPoints);
         const double h = WrappedHeight(font, text, width_);
         Need(h);
-        if (p_) {
-            p_->save();
-            p_->setFont(font);
-            p_->setPen(Qt::black);
-            p_->drawText(QRectF(0, y_, width_, h), Qt::TextWordWrap, text);
-            p_->restore();
-        }
+        DrawWrapped(font, text, h);
         y_ += h + Mm(2);
     }
 
@@ -208,13 +206,7 @@ class TPager {
         const QFont font = ReportFont(kCaptionPoints + 0.5, true);
         const QString text = continued ? caption + QStringLiteral(" (continued)") : caption;
         const double h = WrappedHeight(font, text, width_);
-        if (p_) {
-            p_->save();
-            p_->setFont(font);
-            p_->setPen(Qt::black);
-            p_->drawText(QRectF(0, y_, width_, h), Qt::TextWordWrap, text);
-            p_->restore();
-        }
+        DrawWrapped(font, text, h);
         y_ += CaptionHeight(text);
     }
 

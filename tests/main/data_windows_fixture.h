@@ -25,14 +25,6 @@ class DataWindows : public MainFormTest {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
     }
 
-    QString openExample(const char* name) {
-        const QString file = copyExample(QString::fromLatin1(name));
-        prompts().openNames.push_back(file);
-        trigger("actFileOpen");
-        prompts().informs.clear();
-        return file;
-    }
-
     // The widget of the active child window.
     QWidget* active() {
         QMdiSubWindow* sub = form().MdiArea().activeSubWindow();

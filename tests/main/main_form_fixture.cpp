@@ -89,6 +89,14 @@ QString MainFormTest::copyExample(const QString& name, const QString& as) const 
     return target;
 }
 
+QString MainFormTest::openExample(const QString& name, const QString& as) {
+    const QString file = copyExample(name, as);
+    prompts().openNames.push_back(file);
+    trigger("actFileOpen");
+    prompts().informs.clear();
+    return file;
+}
+
 QAction* MainFormTest::action(const char* name) const {
     auto* found = form_->findChild<QAction*>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;

@@ -55,6 +55,8 @@ class MainFormTest : public ::testing::Test {
     QString path(const QString& name) const { return dir_.filePath(name); }
     // Copies a bundled example into the scratch folder; returns its path there.
     QString copyExample(const QString& name, const QString& as = {}) const;
+    // Copies an example (under the name `as` when given) and opens it through File › Open.
+    QString openExample(const QString& name, const QString& as = {});
     QAction* action(const char* name) const;
     // Triggers the command of a menu item or tool button as the user would.
     void trigger(const char* name) const;

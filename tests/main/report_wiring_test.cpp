@@ -39,12 +39,8 @@ QString runFirst(const QString& reason) {
 class ReportWiring : public MainFormTest {
   protected:
     QString openSand() {
-        const QString wall = copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"),
-                                         QStringLiteral("wall.kv5d"));
-        prompts().openNames = {wall};
-        trigger("actFileOpen");
-        prompts().informs.clear();
-        return wall;
+        return openExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"),
+                           QStringLiteral("wall.kv5d"));
     }
 };
 

@@ -32,10 +32,8 @@ QStringList scratchIn(const QString& folder) {
 class RunCommand : public MainFormTest {
   protected:
     QString openSand() {
-        const QString wall = copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"),
+        const QString wall = openExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"),
                                          QStringLiteral("wall.kv5d"));
-        prompts().openNames = {wall};
-        trigger("actFileOpen");
         // The example's embedment gives F = 1.49 by limit equilibrium; a target of 1.25 lets
         // its run complete without the embedment warning.
         model().Options.targetFactor = 1.25;

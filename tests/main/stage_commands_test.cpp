@@ -22,15 +22,7 @@ QStringList body(const QString& path) {
     return lines;
 }
 
-class Stages : public MainFormTest {
-  protected:
-    QString openExample(const char* name) {
-        const QString file = copyExample(QString::fromLatin1(name));
-        prompts().openNames.push_back(file);
-        trigger("actFileOpen");
-        return file;
-    }
-};
+class Stages : public MainFormTest {};
 
 TEST_F(Stages, OneStageBecomesThreeIdenticalStagesAndFiveBecomeTwo) {
     const QString wall = openExample("cantilever-sheet-pile-sand.kv5d");

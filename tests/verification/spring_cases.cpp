@@ -1,5 +1,6 @@
 // The earth-pressure springs: the elastic closed form far from their limits, collapse at the
 // embedment of limit equilibrium, and the coefficients with wall friction.
+#include "tests/support/hand_calc.h"
 #include "tests/support/temp_dir.h"
 #include "tests/verification/number_text.h"
 #include "tests/verification/suite.h"
@@ -11,6 +12,10 @@
 
 namespace korvel::verification {
 namespace {
+
+using test::bisect;
+using test::Resultant;
+using test::integrate;
 
 constexpr double kPi = 3.14159265358979;
 constexpr double kGammaWater = 0.036;
@@ -60,29 +65,6 @@ struct Sand {
     double outwards(double z) const { return ka * behind(z) - kp * front(z) + water(z); }
     double inwards(double z) const { return kp * behind(z) - ka * front(z) + water(z); }
 };
-
-struct Resultant {
-    double force = 0, moment = 0;
-};
-Resultant integrate(const std::function<double(double)>& p, double from, double to) {
-    Resultant r;
-    const int n = 1000;
-    const double dz = (to - from) / n;
-    for (int i = 0; i < n; ++i) {
-        const double z = from + (i + 0.5) * dz;
-        r.force += p(z) * dz;
-        r.moment += p(z) * z * dz;
-    }
-    return r;
-}
-
-double bisect(const std::function<double(double)>& f, double low, double high) {
-    for (int i = 0; i < 40; ++i) {
-        const double mid = (low + high) / 2;
-        (f(low) * f(mid) <= 0 ? high : low) = mid;
-    }
-    return (low + high) / 2;
-}
 
 double fullMethodTip(const Sand& s) {
     const auto out = [&](double z) { return s.outwards(z); };

@@ -2,6 +2,7 @@
 // the classical calculation at F = 1 asks for holds, one with a little less does not. The
 // classical embedments are computed here from Rankine's limits, independently of the engine.
 #include "tests/engine/springs/spring_models.h"
+#include "tests/support/hand_calc.h"
 
 #include <gtest/gtest.h>
 
@@ -34,30 +35,6 @@ struct SandLimits {
         return kp * behind(z) + u(z, waterBackfill) - ka * front(z) - frontWater(z);
     }
 };
-
-// Force and moment about the top of a pressure between two depths (midpoint rule).
-struct Resultant {
-    double force = 0, moment = 0;
-};
-Resultant integrate(const std::function<double(double)>& p, double from, double to) {
-    Resultant r;
-    const int n = 1000;
-    const double dz = (to - from) / n;
-    for (int i = 0; i < n; ++i) {
-        const double z = from + (i + 0.5) * dz;
-        r.force += p(z) * dz;
-        r.moment += p(z) * z * dz;
-    }
-    return r;
-}
-
-double bisect(const std::function<double(double)>& f, double low, double high) {
-    for (int i = 0; i < 40; ++i) {
-        const double mid = (low + high) / 2;
-        (f(low) * f(mid) <= 0 ? high : low) = mid;
-    }
-    return (low + high) / 2;
-}
 
 // The full method for a cantilever: it turns about a point z0 above its tip, net pressures
 // reverse there; force and moment equilibrium fix z0 and the tip depth L.
