@@ -24,7 +24,10 @@ struct EngineParts {
         runEarthPressure;
     std::function<double(const std::vector<SurchargeLoad>&, double, double, double)> surcharge =
         surchargePressure;
-    std::function<void(const Problem&, double, const RunOutputs&)> pyCurves = generatePyCurves;
+    // With curves at every station it returns them; the solver then uses them in place of the
+    // curves of the file.
+    std::function<StationCurves(const Problem&, double, const RunOutputs&)> pyCurves =
+        generatePyCurves;
 };
 
 // runAnalysis with the given parts.

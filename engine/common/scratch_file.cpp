@@ -1,0 +1,28 @@
+#include "engine/common/scratch_file.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace korvel::engine {
+
+std::string writeScratchFile(const std::filesystem::path& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::generic_category().message(errno);
+    int failure = 0;
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            failure = written < 0 ? errno : EIO;
+            break;
+        }
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = errno;
+    return failure == 0 ? std::string() : std::generic_category().message(failure);
+}
+
+} // namespace korvel::engine
