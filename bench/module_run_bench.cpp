@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -75,9 +76,19 @@ class ModuleRunFolder {
     int runs_ = 0;
 };
 
+// The module built beside this program, or the one KORVEL_BENCH_MODULE names: another build of
+// the engine (an older version, say) timed on the same run.
+const char* modulePath() {
+    static const char* const path = [] {
+        const char* other = std::getenv("KORVEL_BENCH_MODULE");
+        return other && *other ? other : KORVEL_MODULE_PATH;
+    }();
+    return path;
+}
+
 // One run through the module; the reason it failed, or empty.
 std::string runThroughModule() {
-    void* module = ::dlopen(KORVEL_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* module = ::dlopen(modulePath(), RTLD_NOW | RTLD_LOCAL);
     if (!module) return ::dlerror();
     using Entry = int32_t (*)(int32_t);
     const auto entry = reinterpret_cast<Entry>(::dlsym(module, "_IKORVEL"));
@@ -101,13 +112,14 @@ const fs::path kSoftClayPile =
     fs::path(KORVEL_SOURCE_DIR) / "examples" / "verification" / "py-soft-clay.kv5d";
 
 // Load, read, generate, solve, write, unload: a one-layer soft-clay pile. Making and removing
-// the working folder is the program's part and is not timed.
+// the working folder is the program's part and is not timed. Its label names the module timed.
 void BM_ModuleRun(benchmark::State& state) {
     ModuleRunFolder folder(kSoftClayPile);
     if (const std::string fault = firstRun(folder); !fault.empty()) {
         state.SkipWithError(fault.c_str());
         return;
     }
+    state.SetLabel(modulePath());
     for (auto _ : state) {
         state.PauseTiming();
         folder.enterWorkingFolder();

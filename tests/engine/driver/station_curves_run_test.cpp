@@ -15,15 +15,22 @@ namespace {
 
 const std::string kStations = modelText({"MODEL OPTIONS", "curves stations", "END MODEL OPTIONS"});
 
-// The real engine parts, with a solver that keeps the curve table it iterates on.
+// The real engine parts, with a solver that keeps the curve table it iterates on and a check
+// of the embedment that keeps what it found.
 struct CurveTable {
     std::vector<engine::Curve> curves;
+    engine::LimitEquilibriumSummary check;
     engine::EngineParts parts() {
         engine::EngineParts p;
         p.solve = [this](engine::Problem& problem, engine::WallState& wall,
                          const engine::RunOutputs& out) {
             curves = problem.curves;
             return engine::solveWall(problem, wall, out);
+        };
+        p.checkEmbedment = [this](const engine::Problem& problem, double sigmaExc,
+                                  const engine::RunOutputs& out) {
+            check = engine::checks::runEmbedmentCheck(problem, sigmaExc, out);
+            return check;
         };
         return p;
     }
@@ -33,12 +40,14 @@ struct TableRun {
     EngineRun run;
     std::vector<engine::Curve> curves;
     PlotBlock block;
+    engine::LimitEquilibriumSummary check;
 };
 
 TableRun runWithTable(const std::string& model) {
     CurveTable table;
-    TableRun r{runEngineOnText(model, table.parts()), {}, {}};
+    TableRun r{runEngineOnText(model, table.parts()), {}, {}, {}};
     r.curves = table.curves;
+    r.check = table.check;
     const auto blocks = readPlotBlocks(r.run.plot);
     if (!blocks.empty()) r.block = blocks.front();
     return r;
@@ -101,6 +110,13 @@ TEST(StationCurvesRun, ALayeredModelTakesACurveAtEveryStationAndListsTheFiveCurv
         EXPECT_EQ(same.p, five.curves.at(k).p) << "at " << depth;
     }
     EXPECT_EQ(met, 7);
+
+    // The limit-equilibrium check of the soldier piles takes the ultimate resistances of the
+    // five curves per layer either way.
+    EXPECT_TRUE(every.check.made) << every.check.reason;
+    EXPECT_EQ(every.check.requiredEmbedment, five.check.requiredEmbedment);
+    EXPECT_EQ(every.check.strengthFactor, five.check.strengthFactor);
+    EXPECT_EQ(every.check.classicalMaxMoment, five.check.classicalMaxMoment);
 }
 
 TEST(StationCurvesRun, UserCurvesStayAsTheyAreAmongTheStationCurves) {
@@ -119,6 +135,24 @@ TEST(StationCurvesRun, UserCurvesStayAsTheyAreAmongTheStationCurves) {
     EXPECT_EQ(every.curves[2].from, five.curves[2].from) << "from the first generated curve";
     for (size_t k = 3; k < every.curves.size(); ++k)
         EXPECT_EQ(every.curves[k].from, every.curves[k - 1].from + 1);
+}
+
+// The springs take their law at every station from kh at the station's own depth: curves at
+// every station change nothing there, and the options box says so either way.
+TEST(StationCurvesRun, TheSpringsAreTheSameWithCurvesAtEveryStation) {
+    const std::string model = sourceFile("examples/cantilever-sheet-pile-springs.kv5d");
+    const EngineRun layers = runEngineOnText(model);
+    const EngineRun stations = runEngineWithOptions(model, {"curves=stations"});
+    expectSolved(layers);
+    expectSolved(stations);
+    EXPECT_EQ(stations.plot, layers.plot);
+    const auto fromDate = [](const std::string& report) {
+        return report.substr(report.find("Date:"));
+    };
+    EXPECT_TRUE(fromDate(stations.report) == fromDate(layers.report));
+    const std::string row =
+        "SOIL-RESISTANCE CURVES" + std::string(29, ' ') + "= SPRINGS AT EVERY STATION";
+    EXPECT_NE(stations.report.find(row), std::string::npos) << stations.report;
 }
 
 struct PileAnswer {
