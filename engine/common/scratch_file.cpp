@@ -9,6 +9,11 @@
 namespace korvel::engine {
 
 std::string writeScratchFile(const std::filesystem::path& path, std::string_view text) {
+    // A new file in place of the old one, not the old one truncated: ext4 writes a file that
+    // is truncated to nothing and written again back to disk when it is closed (so that a
+    // crash cannot leave it empty), which costs a scratch file milliseconds for a safety it
+    // does not need. Should the old name stay (no permission to remove it), it is truncated.
+    (void)::unlink(path.c_str());
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return std::generic_category().message(errno);
     int failure = 0;

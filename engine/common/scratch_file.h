@@ -9,8 +9,8 @@
 // place, without the temporary and the rename that the outputs need.
 namespace korvel::engine {
 
-// Creates or truncates `path` and writes `text` to it, every write checked. Returns the
-// system's reason on failure, empty on success.
+// Writes `text` as the file `path`, a new file in place of any old one, every write checked.
+// Returns the system's reason on failure, empty on success.
 std::string writeScratchFile(const std::filesystem::path& path, std::string_view text);
 
 } // namespace korvel::engine
