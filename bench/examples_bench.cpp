@@ -1,5 +1,6 @@
 // Whole engine runs, files included: every bundled example, and the largest model the engine
-// takes (five stages, ten layers, 407 increments) at growing numbers of increments.
+// takes (five stages, ten layers, 407 increments) at growing numbers of increments, with five
+// curves per layer and with curves at every station.
 #include "bench/maximal_model.h"
 #include "engine/driver/run.h"
 
@@ -26,7 +27,7 @@ std::string readText(const fs::path& path) {
 // A model in a folder of its own, analysed there as the program does it.
 class RunFolder {
   public:
-    explicit RunFolder(const std::string& model) {
+    explicit RunFolder(const std::string& model, const std::vector<std::string>& options = {}) {
         std::random_device random;
         folder_ = fs::temp_directory_path() / ("korvel-bench-" + std::to_string(random()));
         fs::create_directories(folder_);
@@ -34,6 +35,7 @@ class RunFolder {
         request_ = korvel::engine::requestBeside(folder_ / "model.kv5d", folder_);
         request_.diagnostics = &diagnostics_;
         request_.clock = std::tm{};
+        request_.optionOverrides = options;
     }
     ~RunFolder() {
         std::error_code ignored;
@@ -62,8 +64,9 @@ class RunFolder {
     korvel::engine::RunRequest request_;
 };
 
-void runModel(benchmark::State& state, const std::string& model) {
-    RunFolder folder(model);
+void runModel(benchmark::State& state, const std::string& model,
+              const std::vector<std::string>& options = {}) {
+    RunFolder folder(model, options);
     folder.run();
     if (const std::string fault = folder.fault(); !fault.empty()) {
         state.SkipWithError(fault.c_str());
@@ -79,6 +82,20 @@ void BM_MaximalModel(benchmark::State& state) {
     state.SetComplexityN(increments);
 }
 BENCHMARK(BM_MaximalModel)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(407)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The same with a curve at every station (curves=stations), to compare with the above.
+void BM_MaximalModelStations(benchmark::State& state) {
+    const auto increments = static_cast<int>(state.range(0));
+    runModel(state, korvel::bench::maximalModel(increments), {"curves=stations"});
+    state.SetComplexityN(increments);
+}
+BENCHMARK(BM_MaximalModelStations)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)

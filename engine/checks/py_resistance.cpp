@@ -102,6 +102,9 @@ PyResistance pyResistance(const Problem& problem, double sigmaExc, double factor
     Problem& q = *reduced;
     q.userCurves.clear();
     q.header.userCurves = 0;
+    // The check reads the ultimate resistances of the curve file, which lists the five curves
+    // per layer with either placement: curves at every station would be made for nothing.
+    q.options.curves = CurvePlacement::Layers;
     for (SoilLayer& layer : q.layers)
         reduceStrength(layer, factor);
     extendLastLayer(q.layers, depth + 2 * q.control.h);

@@ -1,11 +1,33 @@
 #include "engine/common/abandoned.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
+#include <pthread.h>
 #include <unistd.h>
 
 namespace korvel::engine {
+namespace {
+
+std::atomic<pid_t> knownProcessId{0};
+
+// A forked child is another process: it asks again.
+void forgetProcessId() {
+    knownProcessId.store(0, std::memory_order_relaxed);
+}
+
+} // namespace
+
+pid_t currentProcessId() {
+    pid_t pid = knownProcessId.load(std::memory_order_relaxed);
+    if (pid != 0) return pid;
+    static const bool forgetInChildren = ::pthread_atfork(nullptr, nullptr, forgetProcessId) == 0;
+    pid = ::getpid();
+    // Without the fork handler every call asks the system.
+    if (forgetInChildren) knownProcessId.store(pid, std::memory_order_relaxed);
+    return pid;
+}
 
 pid_t processIdAfter(const std::string& name, const std::string& prefix) {
     if (name.compare(0, prefix.size(), prefix) != 0) return 0;
@@ -17,7 +39,7 @@ pid_t processIdAfter(const std::string& name, const std::string& prefix) {
 }
 
 bool processIsGone(pid_t pid) {
-    if (pid <= 0 || pid == ::getpid()) return false;
+    if (pid <= 0 || pid == currentProcessId()) return false;
     return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 

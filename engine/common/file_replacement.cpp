@@ -60,7 +60,7 @@ bool FileReplacement::open(const std::filesystem::path& target) {
     if (exists && S_ISREG(old.st_mode) && ::access(target.c_str(), W_OK) != 0) return fail(errno);
     const std::filesystem::path folder = target.parent_path();
     const std::string prefix = temporaryPrefix(target);
-    const std::string pid = std::to_string(::getpid());
+    const std::string pid = std::to_string(currentProcessId());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name =
             prefix + pid + "-" + std::to_string(temporaryCounter.fetch_add(1)) + kSuffix;
@@ -124,20 +124,37 @@ void FileReplacement::discard() {
 }
 
 void removeAbandonedTemporaries(const std::filesystem::path& target) {
-    const std::string prefix = temporaryPrefix(target);
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() < 4 || name.compare(name.size() - 4, 4, kSuffix) != 0) continue;
-        // Only a process that is gone has abandoned its temporary.
-        if (!processIsGone(processIdAfter(name, prefix))) continue;
-        struct stat st {};
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid())
-            ::unlink(it->path().c_str());
+    removeAbandonedTemporaries(std::vector<std::filesystem::path>{target});
+}
+
+void removeAbandonedTemporaries(const std::vector<std::filesystem::path>& targets) {
+    std::vector<bool> done(targets.size(), false);
+    for (size_t first = 0; first < targets.size(); ++first) {
+        if (done[first]) continue;
+        std::filesystem::path folder = targets[first].parent_path();
+        // The prefixes of every target in this folder, so that the folder is read once.
+        std::vector<std::string> prefixes;
+        for (size_t k = first; k < targets.size(); ++k)
+            if (!done[k] && targets[k].parent_path() == folder) {
+                prefixes.push_back(temporaryPrefix(targets[k]));
+                done[k] = true;
+            }
+        if (folder.empty()) folder = ".";
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, kSuffix) != 0) continue;
+            for (const std::string& prefix : prefixes) {
+                // Only a process that is gone has abandoned its temporary.
+                if (!processIsGone(processIdAfter(name, prefix))) continue;
+                struct stat st {};
+                if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                    st.st_uid == ::geteuid())
+                    ::unlink(it->path().c_str());
+                break;
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Writing a file whole. The bytes go to a temporary file beside the target; every write is
 // checked; only commit() renames the temporary over the target, so the target is at every
@@ -58,5 +59,7 @@ class FileReplacement {
 // Removes the temporaries that writers of `target` left behind when they were killed before
 // their commit: those whose process no longer exists. Those of running processes stay.
 void removeAbandonedTemporaries(const std::filesystem::path& target);
+// The same for several targets, reading each of their folders once.
+void removeAbandonedTemporaries(const std::vector<std::filesystem::path>& targets);
 
 } // namespace korvel::engine

@@ -111,14 +111,14 @@ Curve readFileGeneratedCurve(InputReader& in, const Problem& p, int k, double& d
     in.readInt("NUMBER OF POINTS"); // every generated curve has 34 records
     if (!(std::fabs(depth / p.control.h) <= p.control.increments + 3.5))
         in.fail("THE DEPTH OF " + what + " LIES OUTSIDE THE WALL");
-    double pv[34];
-    double yv[34];
+    std::array<double, 34> pv{};
+    std::array<double, 34> yv{};
     const std::string ofWhat = " OF " + what;
     for (int j = 0; j < 34; ++j) {
         in.beginGroup("RECORD ", j + 1, ofWhat);
         in.readInt("POINT NUMBER");
-        pv[j] = in.readReal("P");
-        yv[j] = in.readReal("Y");
+        pv[static_cast<size_t>(j)] = in.readReal("P");
+        yv[static_cast<size_t>(j)] = in.readReal("Y");
     }
     Curve c;
     c.from = c.to = static_cast<int>(std::lround(depth / p.control.h));
@@ -172,16 +172,32 @@ void readCurveFile(RunContext& run, Problem& p) {
     }
 }
 
+// The generated curves of the table (those after the user curves) replaced by one curve per
+// station, p per station as the file's curves have it.
+void useStationCurves(Problem& p, const StationCurves& stations) {
+    p.curves.resize(p.userCurves.size());
+    for (const StationCurve& s : stations) {
+        Curve c;
+        c.from = c.to = s.station;
+        c.flag = 1;
+        buildGeneratedCurve(s.p, s.y, c);
+        for (double& value : c.p)
+            value *= p.control.h;
+        p.curves.push_back(std::move(c));
+    }
+}
+
 } // namespace
 
-void buildGeneratedCurve(const double (&p)[34], const double (&y)[34], Curve& curve) {
+void buildGeneratedCurve(const std::array<double, 34>& p, const std::array<double, 34>& y,
+                         Curve& curve) {
     curve.y.clear();
     curve.p.clear();
-    for (int line = 34; line >= 18; --line) { // backfill side, mirrored
+    for (size_t line = 34; line >= 18; --line) { // backfill side, mirrored
         curve.y.push_back(0.0 - y[line - 1]);
         curve.p.push_back(p[line - 1]);
     }
-    for (int line = 2; line <= 17; ++line) { // excavation side
+    for (size_t line = 2; line <= 17; ++line) { // excavation side
         curve.y.push_back(y[line - 1]);
         curve.p.push_back(0.0 - p[line - 1]);
     }
@@ -199,8 +215,9 @@ void runCurveStep(RunContext& run, Problem& p, double sigmaExc) {
         useUserCurvesOnly(run, p);
         return;
     }
-    run.parts.pyCurves(p, sigmaExc, run.outputs);
+    const StationCurves stations = run.parts.pyCurves(p, sigmaExc, run.outputs);
     readCurveFile(run, p);
+    if (p.options.curves == CurvePlacement::Stations) useStationCurves(p, stations);
 }
 
 } // namespace korvel::engine

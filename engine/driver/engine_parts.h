@@ -26,7 +26,10 @@ struct EngineParts {
         runEarthPressure;
     std::function<double(const std::vector<SurchargeLoad>&, double, double, double)> surcharge =
         surchargePressure;
-    std::function<void(const Problem&, double, const RunOutputs&)> pyCurves = generatePyCurves;
+    // With curves at every station it returns them; the solver then uses them in place of the
+    // curves of the file.
+    std::function<StationCurves(const Problem&, double, const RunOutputs&)> pyCurves =
+        generatePyCurves;
     std::function<SpringSupport(const Problem&, const RunOutputs&)> springs = buildSpringSupport;
     // The limit-equilibrium check of the embedment after the solution, with its report section.
     std::function<LimitEquilibriumSummary(const Problem&, double, const RunOutputs&)>

@@ -65,8 +65,13 @@ void writeModelOptions(OutputChannel& out, const UnitLabels& labels, const Model
     row("TARGET FACTOR OF THE EMBEDMENT CHECK", formatF(o.targetFactor, 6, 2));
     row("SOIL RESISTANCE OF A CONTINUOUS WALL",
         o.soilModel == SoilModel::PyCurves ? "P-Y CURVES" : "EARTH-PRESSURE SPRINGS");
-    row("SOIL-RESISTANCE CURVES",
-        o.curves == CurvePlacement::Layers ? "AT FIVE DEPTHS PER LAYER" : "AT EVERY STATION");
+    // The springs take the law of every station at its own depth whichever placement is
+    // asked for: the option changes nothing there, and the box says so.
+    if (o.soilModel == SoilModel::EarthPressureSprings)
+        row("SOIL-RESISTANCE CURVES", "SPRINGS AT EVERY STATION");
+    else
+        row("SOIL-RESISTANCE CURVES",
+            o.curves == CurvePlacement::Layers ? "AT FIVE DEPTHS PER LAYER" : "AT EVERY STATION");
     if (o.soilModel != SoilModel::EarthPressureSprings) return;
     row("WALL FRICTION ANGLE OF THE SPRINGS", formatF(o.wallFriction, 6, 2) + " DEG");
     if (o.springModulus)

@@ -15,6 +15,8 @@
 #include <memory>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace korvel::engine {
 namespace {
 
@@ -51,22 +53,34 @@ void checkChannels(const RunContext& run) {
                         r.notes.string() + ": " + reasonText(run.notes));
 }
 
-bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+// What tells files apart: device and inode of an existing file (links followed), else the
+// folder's and the name within it, else (no such folder) the path itself. One stat per file,
+// two for a file not yet made.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return {st.st_dev, st.st_ino, {}};
+    const std::filesystem::path folder = path.parent_path();
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) == 0)
+        return {st.st_dev, st.st_ino, path.filename().string()};
     std::error_code ec;
-    if (std::filesystem::exists(a, ec) && std::filesystem::exists(b, ec))
-        return std::filesystem::equivalent(a, b, ec);
-    const auto ca = std::filesystem::weakly_canonical(a, ec);
-    const auto cb = std::filesystem::weakly_canonical(b, ec);
-    return !ec && ca == cb;
+    return {0, 0, std::filesystem::absolute(path, ec).lexically_normal().string()};
 }
 
 // Two of the run's files that are one file: creating the outputs would destroy the input or
 // mix two outputs.
 bool filesCollide(const RunRequest& r) {
-    const std::filesystem::path* files[] = {&r.input, &r.report, &r.plot, &r.notes};
+    const FileIdentity files[] = {identityOf(r.input), identityOf(r.report), identityOf(r.plot),
+                                  identityOf(r.notes)};
     for (size_t a = 0; a < 4; ++a)
         for (size_t b = a + 1; b < 4; ++b)
-            if (sameFile(*files[a], *files[b])) return true;
+            if (files[a] == files[b]) return true;
     return false;
 }
 
@@ -123,8 +137,7 @@ void runWithContext(RunContext& run) {
                                 "DIFFERENT FILES; THE RUN ENDS WITHOUT ANALYSIS");
         return;
     }
-    for (const auto* output : {&r.report, &r.plot, &r.notes})
-        removeAbandonedTemporaries(*output);
+    removeAbandonedTemporaries({r.report, r.plot, r.notes});
     run.inputFile.open(r.input, std::ios::binary);
     if (!run.inputFile.is_open()) run.inputError = std::generic_category().message(errno);
     if (!run.report.openFile(r.report)) {

@@ -3,10 +3,7 @@
 #include "engine/common/error_stop.h"
 #include "engine/common/fixed_format.h"
 #include "engine/common/free_format.h"
-
-#include <cerrno>
-#include <fstream>
-#include <system_error>
+#include "engine/common/scratch_file.h"
 
 namespace korvel::engine {
 
@@ -27,7 +24,6 @@ Line profileRecord(const ProfilePoint& point) {
 
 void writeProfileFile(const std::filesystem::path& path, const LayeredProfile& profile,
                       const Trapezoid* trapezoid) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     // The whole file is built in memory and written at once.
     std::string text;
     const auto line = [&text](std::string_view record) {
@@ -49,12 +45,9 @@ void writeProfileFile(const std::filesystem::path& path, const LayeredProfile& p
     }
     for (size_t k = resume; k < points.size(); ++k)
         line(profileRecord(points[k]).view());
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
     // The path keeps its letter case: file names are case-sensitive here.
-    if (!file)
-        stopOnWriteFailure("THE EARTH-PRESSURE FILE", path.string(),
-                           std::generic_category().message(errno));
+    if (const std::string reason = writeScratchFile(path, text); !reason.empty())
+        stopOnWriteFailure("THE EARTH-PRESSURE FILE", path.string(), reason);
 }
 
 } // namespace korvel::engine

@@ -17,4 +17,18 @@ void generateWeakRockLayer(Generation& g, int layer);
 // The routine of the layer's criterion code; any code outside 1..7 is generated as soft clay.
 void generateLayer(Generation& g, int layer);
 
+// The curves of both sides at one depth of a layer whose routine has run (its equivalent
+// depth and the resistance sums above it are set): one of its five curve depths, or the depth
+// of a station that takes its curve from the layer.
+void softClayCurvesAt(Generation& g, int layer, const CurveDepth& depth);
+void stiffClayBelowCurvesAt(Generation& g, int layer, const CurveDepth& depth);
+void stiffClayAboveCurvesAt(Generation& g, int layer, const CurveDepth& depth);
+void sandCurvesAt(Generation& g, int layer, const CurveDepth& depth);
+void siltCurvesAt(Generation& g, int layer, const CurveDepth& depth);
+void strongRockCurvesAt(Generation& g, int layer, const CurveDepth& depth);
+void weakRockCurvesAt(Generation& g, int layer, const CurveDepth& depth);
+
+// The curves at one depth by the layer's criterion code.
+void curvesAt(Generation& g, int layer, const CurveDepth& depth);
+
 } // namespace korvel::engine::py

@@ -3,6 +3,7 @@
 #include "engine/common/fixed_format.h"
 #include "engine/common/problem.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,9 @@ std::string curveDepthRecord(double depthFromTop);
 // A point record: I5, then p and y in E10.3, each after `gap` blanks (y straight after p when
 // gapBeforeY is false).
 Line curvePointRecord(int index, double p, double y, int gap, bool gapBeforeY);
+
+// The value that a point record gives its reader for `value`: four significant digits, as
+// the curves of the file reach the solver. None when the record's field cannot hold it.
+std::optional<double> curvePointValue(double value);
 
 } // namespace korvel::engine::py

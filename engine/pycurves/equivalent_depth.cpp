@@ -13,10 +13,11 @@ namespace {
 
 // The frictional resistance A ps at depth x of a soil with fixed phi, gamma and b.
 struct FrictionalResistance {
-    double phi, gamma, b, pi;
+    FrictionTerms terms;
+    double gamma, b;
 
     double operator()(double x) const {
-        const WedgeFlow wf = wedgeFlowResistance(phi, gamma, b, x, pi);
+        const WedgeFlow wf = wedgeFlowResistance(terms, gamma, b, x);
         return sandA(x / b) * std::min(wf.pst, wf.psd);
     }
 
@@ -24,7 +25,7 @@ struct FrictionalResistance {
     // two depths give it; NaN when pst never overtakes psd (no friction to speak of).
     double transitionDepth() const {
         const auto excess = [this](double x) {
-            const WedgeFlow wf = wedgeFlowResistance(phi, gamma, b, x, pi);
+            const WedgeFlow wf = wedgeFlowResistance(terms, gamma, b, x);
             return (wf.pst - wf.psd) / x;
         };
         const double e1 = excess(b);
@@ -65,11 +66,11 @@ double softClayEquivalentDepth(double T, double c, double gamma, double b) {
 }
 
 double sandEquivalentDepth(double T, double phi, double gamma, double b) {
-    return frictionalEquivalentDepth(T, {phi, gamma, b, sandPi()});
+    return frictionalEquivalentDepth(T, {sandTerms(phi), gamma, b});
 }
 
 double siltEquivalentDepth(double T, double phi, double gamma, double b) {
-    return frictionalEquivalentDepth(T, {phi, gamma, b, siltPi()});
+    return frictionalEquivalentDepth(T, {siltTerms(phi), gamma, b});
 }
 
 } // namespace korvel::engine::py

@@ -2,6 +2,7 @@
 
 #include "engine/common/error_stop.h"
 #include "engine/common/fixed_format.h"
+#include "engine/common/scratch_file.h"
 #include "engine/pycurves/curve_file.h"
 #include "engine/pycurves/message_text.h"
 #include "engine/pycurves/multipliers.h"
@@ -39,24 +40,37 @@ Generation::Generation(const Problem& problem, double sigmaExc, const RunOutputs
                                          unitWeightOfWater(problem.header.unitsCode), lastDepth);
     sums_.assign(layers_.size(), 0.0);
     equivalent_.assign(layers_.size(), 0.0);
+    if (problem.options.curves == CurvePlacement::Stations)
+        stations_ = stationDepths(layers_, delta_, H_, problem.control);
 }
 
 void Generation::writeSoilSection() {
-    py::writeSoilSection(outputs_.report, labels_, H_, layers_, strength_, unitWeight_,
-                         problem_.pyFactors);
+    OutputChannel& report = outputs_.report;
+    py::writeSoilSection(report, labels_, H_, layers_, strength_, unitWeight_, problem_.pyFactors);
+    if (stations_.empty()) return;
+    report.line(Line().x(8).text(
+        "REPRESENTATIVE CURVES, FIVE PER LAYER: THE SOLUTION USED ONE CURVE AT EVERY"));
+    report.line(Line()
+                    .x(8)
+                    .text("STATION, MADE AT THE STATION'S OWN DEPTH (STATIONS")
+                    .i(stations_.front().station, 4)
+                    .text(" TO")
+                    .i(stations_.back().station, 4)
+                    .text(")."));
 }
 
 void Generation::openCurveFile() {
-    const auto path = outputs_.workDir / kCurveFileName;
-    if (!file_.openFile(path))
-        stopOnFile("THE CURVE FILE", path.string(), "CANNOT BE CREATED", file_.error());
+    file_.openMemory();
     const int generated = static_cast<int>(layers_.size()) * kDepthsPerLayer;
     file_.line(curveCountRecord(static_cast<int>(problem_.userCurves.size()) + generated));
     writeUserCurves(file_, problem_.userCurves);
 }
 
 void Generation::closeCurveFile() {
-    if (!file_.close()) stopOnWriteFailure("THE CURVE FILE", file_.path().string(), file_.error());
+    const auto path = outputs_.workDir / kCurveFileName;
+    if (const std::string reason = writeScratchFile(path, file_.memoryText()); !reason.empty())
+        stopOnWriteFailure("THE CURVE FILE", path.string(), reason);
+    file_.close();
 }
 
 void Generation::diagnose(const std::vector<std::string>& lines) const {
@@ -115,6 +129,15 @@ double Generation::layerAverageStrength(int layer, double z) const {
     return py::layerAverageStrength(strength_, layer, z);
 }
 
+FrictionTerms Generation::frictionTerms(bool silt, double phi) const {
+    if (!termsKnown_ || termsOfSilt_ != silt || !(terms_.phi == phi)) {
+        terms_ = silt ? siltTerms(phi) : sandTerms(phi);
+        termsKnown_ = true;
+        termsOfSilt_ = silt;
+    }
+    return terms_;
+}
+
 double Generation::pMultiplierAt(double z) const {
     return pMultiplier(problem_.pyFactors, H_ + z, H_, WA_, b_);
 }
@@ -140,7 +163,21 @@ double Generation::resistanceAbove(int layer) const {
 }
 
 void Generation::writeDepthRecord(double z) {
-    file_.line(curveDepthRecord(H_ + z));
+    if (!station_) file_.line(curveDepthRecord(H_ + z));
+}
+
+void Generation::collectStationPoints(int layer, double z, Side side, const BlockPoints& out) {
+    const size_t first = side == Side::Excavation ? 0 : static_cast<size_t>(kCurvePoints);
+    for (size_t k = 0; k < static_cast<size_t>(kCurvePoints); ++k) {
+        const auto p = curvePointValue(out.p[k]);
+        const auto y = curvePointValue(out.y[k]);
+        if (!p || !y)
+            stopAt(layer, z,
+                   "THE P-Y CURVE OF STATION " + std::to_string(station_->station) +
+                       " HAS A VALUE BEYOND THE FIELDS OF THE CURVE FILE");
+        station_->p[first + k] = *p;
+        station_->y[first + k] = *y;
+    }
 }
 
 void Generation::stopAt(int layer, double z, const std::string& reason) const {
@@ -176,6 +213,7 @@ void Generation::emit(int layer, double z, Side side, const BlockStyle& style,
                    (side == Side::Excavation ? "EXCAVATION" : "BACKFILL") +
                    " SIDE (A VALUE IS INFINITE OR NOT A NUMBER)");
 
+    if (station_) return collectStationPoints(layer, z, side, out);
     writeCurveBlock(outputs_.report, labels_, side, style, columns, out, pm, ym);
     for (int k = 0; k < kCurvePoints; ++k)
         file_.line(curvePointRecord(k + 1, out.p[static_cast<size_t>(k)],

@@ -8,13 +8,17 @@
 #include "engine/pycurves/curve_report.h"
 #include "engine/pycurves/integration.h"
 #include "engine/pycurves/property_profiles.h"
+#include "engine/pycurves/py_generation.h"
 #include "engine/pycurves/py_layers.h"
+#include "engine/pycurves/sand_silt_criteria.h"
+#include "engine/pycurves/station_depths.h"
 
 #include <string>
 #include <vector>
 
 // The state of one curve generation: the p-y layers and profiles of the problem, the
-// resistance sums, and the output of each curve to the report and the curve file.
+// resistance sums, and the output of each curve to the report and the curve file, or, for the
+// curves at every station, to the curve of a station.
 namespace korvel::engine::py {
 
 // Soil values of a curve depth, evaluated once on the excavation-side pass.
@@ -42,13 +46,23 @@ class Generation {
     double sigmaExc() const { return sigmaExc_; }
     double delta() const { return delta_; }
 
-    // Writes "SOIL LAYERS AND STRENGTH DATA" through "P-Y CURVES DATA".
+    // The stations that take a curve of their own: none unless the problem's options ask for
+    // curves at every station.
+    const std::vector<StationDepth>& stations() const { return stations_; }
+
+    // Writes "SOIL LAYERS AND STRENGTH DATA" through "P-Y CURVES DATA", and with curves at
+    // every station the note that the curves listed are representative.
     void writeSoilSection();
 
-    // Creates the curve file with its count record and the user curves of the combined path.
+    // Starts the curve file with its count record and the user curves of the combined path.
     void openCurveFile();
-    // Writes the curve file whole; an error stop when it cannot be written.
+    // Writes the curve file (a scratch file of the run's own folder, written in place); an
+    // error stop when it cannot be written.
     void closeCurveFile();
+
+    // While `curve` is set, writeDepthRecord() and emit() fill it, with the values and the
+    // rounding of the curve file, instead of writing the report and the file; null ends that.
+    void collectInto(StationCurve* curve) { station_ = curve; }
 
     // c, phi, strain, fourth value and Gamma at z; an error stop beyond the profiles.
     DepthSoil soilAt(double z) const;
@@ -59,6 +73,10 @@ class Generation {
     double strengthAt(double z) const;
     // C(z, layer), with the report warning when z lies below the strength profile.
     double layerAverageStrength(int layer, double z) const;
+
+    // sandTerms(phi) or siltTerms(phi), worked out again only when they change: a layer's
+    // friction angle is mostly constant, and its curves and integrals ask at every depth.
+    FrictionTerms frictionTerms(bool silt, double phi) const;
 
     // x: z on the excavation side, H + z on the backfill side.
     double sideDepth(Side side, double z) const { return side == Side::Excavation ? z : H_ + z; }
@@ -91,6 +109,7 @@ class Generation {
     void diagnose(const std::vector<std::string>& lines) const;
 
   private:
+    void collectStationPoints(int layer, double z, Side side, const BlockPoints& out);
     [[noreturn]] void stopBeyond(double z, const std::string& curve,
                                  const std::string& extentLine) const;
     double valueAt(SoilValue which, double z, const char* curve) const;
@@ -110,7 +129,12 @@ class Generation {
     std::vector<UnitWeightPoint> unitWeight_;
     std::vector<double> sums_;
     std::vector<double> equivalent_;
-    OutputChannel file_;
+    std::vector<StationDepth> stations_;
+    OutputChannel file_; // collects the curve file's text
+    StationCurve* station_ = nullptr;
+    mutable FrictionTerms terms_;
+    mutable bool termsKnown_ = false;
+    mutable bool termsOfSilt_ = false;
 };
 
 } // namespace korvel::engine::py

@@ -101,4 +101,8 @@ std::array<double, kDepthsPerLayer> curveDepths(const PyLayer& layer, double del
     return {t + delta, t + 0.25 * span, t + 0.5 * span, t + 0.75 * span, layer.bottom - delta};
 }
 
+CurveDepth fiveDepthsEntry(const std::array<double, kDepthsPerLayer>& depths, int index) {
+    return {depths[static_cast<size_t>(index)], index, index == 0};
+}
+
 } // namespace korvel::engine::py

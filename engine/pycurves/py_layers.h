@@ -56,4 +56,15 @@ void checkPyLayers(const std::vector<PyLayer>& layers, double delta, double curv
 // The five curve depths of a layer, in increasing order.
 std::array<double, kDepthsPerLayer> curveDepths(const PyLayer& layer, double delta);
 
+// A depth at which a layer's curves are made: one of its five curve depths, or the depth of a
+// station between them (curves at every station).
+struct CurveDepth {
+    double z = 0;       // below the excavation level
+    int after = 0;      // the last of the five curve depths at or above z; the index of one of them
+    bool first = false; // z is the layer's first curve depth
+};
+
+// One of the five curve depths of a layer by its index.
+CurveDepth fiveDepthsEntry(const std::array<double, kDepthsPerLayer>& depths, int index);
+
 } // namespace korvel::engine::py

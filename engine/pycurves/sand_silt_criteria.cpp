@@ -127,25 +127,46 @@ double activeCoefficient(double phi, double pi) {
     return tanSquared(pi / 4 - phi / 2);
 }
 
-WedgeFlow wedgeFlowResistance(double phi, double gamma, double b, double d, double pi) {
+FrictionTerms frictionTerms(double phi, double pi, double wallFriction) {
+    FrictionTerms t;
+    t.phi = phi;
+    t.pi = pi;
+    t.wallFriction = wallFriction;
     const double alpha = phi / 2;
     const double beta = pi / 4 + phi / 2;
-    const double Ka = activeCoefficient(phi, pi);
-    const double tanBeta = std::tan(beta);
-    const double tanBetaPhi = std::tan(beta - phi);
-    const double tanAlpha = std::tan(alpha);
-    const double tanPhi = std::tan(phi);
-    const double sinBeta = std::sin(beta);
+    t.Ka = activeCoefficient(phi, pi);
+    t.Kpc = continuousWallCoefficient(phi, wallFriction);
+    t.tanBeta = std::tan(beta);
+    t.tanBetaPhi = std::tan(beta - phi);
+    t.tanAlpha = std::tan(alpha);
+    t.tanPhi = std::tan(phi);
+    t.sinBeta = std::sin(beta);
+    t.cosAlpha = std::cos(alpha);
+    return t;
+}
 
+FrictionTerms sandTerms(double phi) {
+    return frictionTerms(phi, sandPi(), phi / 2);
+}
+
+FrictionTerms siltTerms(double phi) {
+    return frictionTerms(phi, siltPi(), sp(0.17453332f));
+}
+
+WedgeFlow wedgeFlowResistance(const FrictionTerms& t, double gamma, double b, double d) {
     const double pst = gamma * d *
-                       (kK0 * d * tanPhi * sinBeta / (std::cos(alpha) * tanBetaPhi) +
-                        tanBeta / tanBetaPhi * (b + d * tanBeta * tanAlpha) +
-                        kK0 * d * tanBeta * (tanPhi * sinBeta - tanAlpha) - Ka * b);
-    const double tan2 = tanBeta * tanBeta;
+                       (kK0 * d * t.tanPhi * t.sinBeta / (t.cosAlpha * t.tanBetaPhi) +
+                        t.tanBeta / t.tanBetaPhi * (b + d * t.tanBeta * t.tanAlpha) +
+                        kK0 * d * t.tanBeta * (t.tanPhi * t.sinBeta - t.tanAlpha) - t.Ka * b);
+    const double tan2 = t.tanBeta * t.tanBeta;
     const double tan4 = tan2 * tan2;
     const double tan8 = tan4 * tan4;
-    const double psd = Ka * b * gamma * d * (tan8 - 1) + kK0 * b * gamma * d * tanPhi * tan4;
+    const double psd = t.Ka * b * gamma * d * (tan8 - 1) + kK0 * b * gamma * d * t.tanPhi * tan4;
     return {pst, psd};
+}
+
+WedgeFlow wedgeFlowResistance(double phi, double gamma, double b, double d, double pi) {
+    return wedgeFlowResistance(frictionTerms(phi, pi, 0), gamma, b, d);
 }
 
 double continuousWallCoefficient(double phi, double delta) {
@@ -155,13 +176,18 @@ double continuousWallCoefficient(double phi, double delta) {
 }
 
 SandCurve sandCurve(const FrictionalSoil& soil, double x, double xEq, bool continuousWall) {
+    return sandCurve(soil, sandTerms(soil.phi), x, xEq, continuousWall);
+}
+
+SandCurve sandCurve(const FrictionalSoil& soil, const FrictionTerms& terms, double x, double xEq,
+                    bool continuousWall) {
     const double b = soil.b;
     SandCurve out;
-    const WedgeFlow wf = wedgeFlowResistance(soil.phi, soil.gamma, b, xEq, sandPi());
+    const WedgeFlow wf = wedgeFlowResistance(terms, soil.gamma, b, xEq);
     out.pst = wf.pst;
     out.psd = wf.psd;
     double ps = std::min(wf.pst, wf.psd);
-    if (continuousWall) ps = continuousWallCoefficient(soil.phi, soil.phi / 2) * soil.gamma * b * x;
+    if (continuousWall) ps = terms.Kpc * soil.gamma * b * x;
     out.A = sandA(x / b);
     out.B = sandB(x / b);
 
@@ -195,16 +221,21 @@ bool siltFrictionVanishes(double phi) {
 }
 
 SiltCurve siltCurve(const FrictionalSoil& soil, double x, double xEq, bool continuousWall) {
+    return siltCurve(soil, siltTerms(soil.phi), x, xEq, continuousWall);
+}
+
+SiltCurve siltCurve(const FrictionalSoil& soil, const FrictionTerms& terms, double x, double xEq,
+                    bool continuousWall) {
     const double b = soil.b;
     const double c = soil.c;
     SiltCurve out;
-    const WedgeFlow wf = wedgeFlowResistance(soil.phi, soil.gamma, b, xEq, siltPi());
+    const WedgeFlow wf = wedgeFlowResistance(terms, soil.gamma, b, xEq);
     double ps = std::min(wf.pst, wf.psd);
     // Without cohesion the clay part is nil (its Np would be infinite).
     const double Np = c > 0 ? 3 + soil.gamma * xEq / c + 0.5 * xEq / b : 9.0;
     double pc = Np < 9 ? c * Np * b : 9 * c * b;
     if (continuousWall) {
-        ps = continuousWallCoefficient(soil.phi, sp(0.17453332f)) * soil.gamma * b * x;
+        ps = terms.Kpc * soil.gamma * b * x;
         pc = x * soil.gamma * b + 2 * c * b;
     }
     out.ps = ps;

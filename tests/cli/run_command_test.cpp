@@ -376,6 +376,35 @@ TEST_F(KorvelRun, AnOptionForTheRunChangesTheAnalysisButNotTheFile) {
     EXPECT_EQ(read("wall.kv5d"), model);
 }
 
+// The report without its date and time line, which differ from run to run.
+std::string withoutClock(const std::string& report) {
+    const size_t date = report.find("Date:");
+    if (date == std::string::npos) return report;
+    const size_t start = report.rfind('\n', date);
+    return report.substr(0, start) + report.substr(report.find('\n', date));
+}
+
+TEST_F(KorvelRun, CurvesAtEveryStationForOneRunAndFiveCurvesPerLayerAsBefore) {
+    put("pile.kv5d", sourceFile("examples/verification/pile-sand-one-layer.kv5d"));
+    ASSERT_EQ(korvel({"run", "pile.kv5d"}).status, 0);
+    const std::string report = read("pile.kv5o"), plot = read("pile.kv5p");
+
+    // Five curves per layer asked for is the analysis of the file as it stands, to the byte.
+    ASSERT_EQ(korvel({"run", "--option", "curves=layers", "pile.kv5d"}).status, 0);
+    EXPECT_TRUE(withoutClock(read("pile.kv5o")) == withoutClock(report));
+    EXPECT_TRUE(read("pile.kv5p") == plot);
+
+    const auto r = korvel({"run", "--option", "curves=stations", "pile.kv5d"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string stations = read("pile.kv5o");
+    EXPECT_TRUE(contains(stations, "= AT EVERY STATION"));
+    EXPECT_TRUE(contains(stations, "THE SOLUTION USED ONE CURVE AT EVERY"));
+    // The softer support of the upper sand: the head deflects more than the 0.78 in of the
+    // five curves.
+    EXPECT_TRUE(contains(r.out, "max |deflection|  1.2")) << r.out;
+    EXPECT_NE(read("pile.kv5p"), plot);
+}
+
 TEST(KorvelCommandLine, HelpVersionAndUsageErrors) {
     TempDir dir;
     const struct {

@@ -159,19 +159,49 @@ void curveSpacing(const Suite& suite, LimitPage& page) {
     const Model models[] = {{"pile-sand-one-layer.kv5d", "one layer", "one"},
                             {"pile-sand-two-layers.kv5d", "two layers", "two"},
                             {"pile-sand-ten-layers.kv5d", "ten layers", "ten"}};
+    const auto upper = [](const std::vector<ResultRow>& rows) {
+        std::vector<ResultRow> kept;
+        for (const ResultRow& r : rows)
+            if (r[Depth] <= 360) kept.push_back(r);
+        return columnPoints(kept, Deflection);
+    };
     Chart chart{"Pipe pile in sand: deflection", "deflection (in)", "depth (in)", {}};
+    Chart stations{
+        "Pipe pile in sand: curves at every station", "deflection (in)", "depth (in)", {}};
+    double fiveTen = 0, everyOne = 0;
     for (const Model& m : models) {
         const auto rows = wallRows(suite.run(m.file).block());
         page.values[std::string("layers-top-") + m.key] = num(rows.front()[Deflection], 4);
         page.values[std::string("layers-moment-") + m.key] = num(largest(rows, Moment)[Moment], 4);
-        std::vector<ResultRow> upper;
-        for (const ResultRow& r : rows)
-            if (r[Depth] <= 360) upper.push_back(r);
-        chart.series.push_back({m.label, columnPoints(upper, Deflection), false});
+        chart.series.push_back({m.label, upper(rows), false});
+
+        const auto every = wallRows(suite.run(m.file, {"curves=stations"}).block());
+        page.values[std::string("stations-top-") + m.key] = num(every.front()[Deflection], 4);
+        page.values[std::string("stations-moment-") + m.key] =
+            num(largest(every, Moment)[Moment], 4);
+        stations.series.push_back({m.label + std::string(", every station"), upper(every), false});
+        if (m.key == std::string("ten")) fiveTen = rows.front()[Deflection];
+        if (m.key == std::string("one")) everyOne = every.front()[Deflection];
+        if (m.key == std::string("one"))
+            stations.series.push_back({"one layer, five curves", upper(rows), false});
+        if (m.key == std::string("ten"))
+            stations.series.push_back({"ten layers, five curves each", upper(rows), true});
     }
+    page.values["stations-gap"] = percent(1 - fiveTen / everyOne, 2);
+    // A sheet pile in sand: its resistance grows only linearly with depth while A falls, so
+    // the straight lines between the curves understate it.
+    const std::string sheet = "limit-sand-width-12.kv5d";
+    page.values["sheet-top-five"] = num(wallRows(suite.run(sheet).block()).front()[Deflection], 4);
+    page.values["sheet-top-every"] =
+        num(wallRows(suite.run(sheet, {"curves=stations"}).block()).front()[Deflection], 4);
     page.figures.push_back({"limit-layers-deflection.svg",
                             "The same pile and sand as one, two and ten layers (upper 30 ft)",
                             svgChart(chart)});
+    page.figures.push_back({"limit-layers-stations-deflection.svg",
+                            "The same three models with curves at every station (their lines lie "
+                            "on one another), and the one and ten layers with five curves per "
+                            "layer (upper 30 ft)",
+                            svgChart(stations)});
 }
 
 } // namespace

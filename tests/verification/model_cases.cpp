@@ -223,10 +223,88 @@ Case stagedStatics(const Suite& suite) {
     return c;
 }
 
+struct PileAnswer {
+    double top = 0;
+    double moment = 0;
+};
+
+PileAnswer pileAnswer(const Suite& suite, const std::string& model,
+                      const std::vector<std::string>& options) {
+    const auto rows = wallRows(suite.run(model, options).block());
+    return {rows.front()[Deflection], largest(rows, Moment)[Moment]};
+}
+
+Case curvesAtEveryStation(const Suite& suite) {
+    const std::vector<std::string> stations{"curves=stations"};
+    const std::string one = "pile-sand-one-layer.kv5d", two = "pile-sand-two-layers.kv5d",
+                      ten = "pile-sand-ten-layers.kv5d",
+                      layered = "layered-clay-sand-weak-rock.kv5d";
+    const PileAnswer a = pileAnswer(suite, one, stations);
+    const PileAnswer fiveTen = pileAnswer(suite, ten, {});
+    const auto layeredFive = wallRows(suite.run(layered).block());
+    const auto layeredEvery = wallRows(suite.run(layered, stations).block());
+    Case c{"stations",
+           "Curves at every station: one answer however a uniform sand is split",
+           "",
+           {},
+           {}};
+    c.working =
+        "<p>With the model option <code>curves stations</code> every station below the excavation "
+        "level takes a curve of its own, made at its depth by its layer's criterion with the "
+        "equivalent depth and the group factors, in place of the support interpolated between "
+        "five curves per layer (§5.11). The free-head pipe pile of <code>" +
+        one + "</code> is run with it as one layer, as two identical layers (<code>" + two +
+        "</code>) and as ten (<code>" + ten +
+        "</code>, nine thin layers near the top, their boundaries between stations). The "
+        "equivalent depths carry each layer to its real depth, so the three models have the "
+        "same curve at every station but where a boundary meets a station, whose curve is then "
+        "made δ = 0.1 in below it: the head deflection and the largest moment must agree to "
+        "1 %. With five curves per layer the ten-layer model comes closest to it, from the "
+        "stiff side, since the straight lines between its curves lie above the sand's "
+        "resistance, which grows with the square of the depth near the surface (limits, §7.6); "
+        "its head deflection must lie below the value with curves at every station and within "
+        "6 % of it.</p>"
+        "<p>A layered model, <code>" +
+        layered +
+        "</code> (soft clay, sand and weak rock below a 10 ft cut, 24 in soldier piles at "
+        "8 ft), runs with both options: head deflection " +
+        num(layeredFive.front()[Deflection], 4) + " in with five curves per layer, " +
+        num(layeredEvery.front()[Deflection], 4) +
+        " in with curves at every station; largest "
+        "moment " +
+        num(largest(layeredFive, Moment)[Moment], 4) + " and " +
+        num(largest(layeredEvery, Moment)[Moment], 4) +
+        " lb·in. Where one of its stations lies at a curve depth of the five, its curve is that "
+        "curve to the last digit (the engine's tests compare them).</p>";
+    const std::string source = caseLink(c.id, "one layer, curves at every station");
+    const std::string split =
+        "1 %: a station on a boundary takes its curve δ below it, as the first of the five";
+    for (const std::string& model : {two, ten}) {
+        const PileAnswer b = pileAnswer(suite, model, stations);
+        c.checks.push_back({model, "deflection at the head, curves at every station", "in", a.top,
+                            source, b.top, relativeTolerance(a.top, 0.01, split)});
+        c.checks.push_back({model, "largest moment, curves at every station", "lb·in", a.moment,
+                            source, b.moment, relativeTolerance(a.moment, 0.01, split)});
+    }
+    Check approach{ten,
+                   "deflection at the head, five curves per layer",
+                   "in",
+                   a.top,
+                   source,
+                   fiveTen.top,
+                   relativeTolerance(a.top, 0.06,
+                                     "6 %: the support interpolated between five curves per "
+                                     "layer")};
+    approach.condition = "below the value with curves at every station (the stiff side)";
+    approach.conditionHolds = fiveTen.top < a.top;
+    c.checks.push_back(approach);
+    return c;
+}
+
 } // namespace
 
 std::vector<Case> modelCases(const Suite& suite) {
-    return {unitSystems(suite), layers(suite), stagedStatics(suite)};
+    return {unitSystems(suite), layers(suite), curvesAtEveryStation(suite), stagedStatics(suite)};
 }
 
 } // namespace korvel::verification

@@ -73,7 +73,7 @@ std::vector<std::vector<double>> ModelRun::reportTable(const std::string& marker
     return rows;
 }
 
-ModelRun runModel(const std::filesystem::path& model) {
+ModelRun runModel(const std::filesystem::path& model, const std::vector<std::string>& options) {
     const test::TempDir dir;
     const auto input = dir.path() / "model.kv5d";
     std::filesystem::copy_file(model, input);
@@ -87,6 +87,7 @@ ModelRun runModel(const std::filesystem::path& model) {
     request.clock = clock;
     engine::RunSummary summary;
     request.summary = &summary;
+    request.optionOverrides = options;
     engine::runAnalysis(request);
 
     ModelRun run;

@@ -40,7 +40,8 @@ struct ModelRun {
                                                  size_t occurrence = 0) const;
 };
 
-// Runs the engine on `model` in a fresh working folder with a fixed clock.
-ModelRun runModel(const std::filesystem::path& model);
+// Runs the engine on `model` in a fresh working folder with a fixed clock, with the model
+// options `options` ("NAME=VALUE") set for the run.
+ModelRun runModel(const std::filesystem::path& model, const std::vector<std::string>& options = {});
 
 } // namespace korvel::verification

@@ -7,8 +7,8 @@
 
 namespace korvel::verification {
 
-ModelRun Suite::run(const std::string& file) const {
-    ModelRun r = runModel(models_ / file);
+ModelRun Suite::run(const std::string& file, const std::vector<std::string>& options) const {
+    ModelRun r = runModel(models_ / file, options);
     if (r.errorStop || r.blocks.empty())
         throw std::runtime_error(file + ": the engine ended at an error stop");
     if (!r.converged) throw std::runtime_error(file + ": the engine's solution did not close");

@@ -14,8 +14,9 @@ namespace korvel::verification {
 class Suite {
   public:
     explicit Suite(std::filesystem::path models) : models_(std::move(models)) {}
-    // Runs the model and stops the verification when the engine did not solve it cleanly.
-    ModelRun run(const std::string& file) const;
+    // Runs the model (with the model options given for the run) and stops the verification
+    // when the engine did not solve it cleanly.
+    ModelRun run(const std::string& file, const std::vector<std::string>& options = {}) const;
     // Runs the model with model options added to it (lines of its options block), converged
     // or not; stops the verification at an error stop.
     ModelRun runWithOptions(const std::string& file, const std::vector<std::string>& options) const;

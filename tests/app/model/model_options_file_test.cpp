@@ -69,6 +69,34 @@ TEST(ModelOptionsFile, AStagedModelKeepsItsOptionsOutOfTheStageFiles) {
     EXPECT_EQ(ConvertedDataFileLines(g.tables, m.DataFileName, 1), ReadTextLines(m.DataFileName));
 }
 
+// A model made in the program starts with curves at every station and saves them; a file
+// without the block opens with five curves per layer, as it always ran, whatever the model
+// held before.
+TEST(ModelOptionsFile, ANewModelTakesCurvesAtEveryStationAFileWithoutThemKeepsTheLayers) {
+    korvel::test::TempDir dir;
+    ModelFixture f;
+    BuildAnchoredWall(f.model);
+    const QStringList plain = DataFileLines(f.model);
+    EXPECT_EQ(NewModelOptions().curves, engine::CurvePlacement::Stations);
+    engine::ModelOptions others = NewModelOptions();
+    others.curves = engine::CurvePlacement::Layers;
+    EXPECT_EQ(others, engine::ModelOptions{}) << "every other option at its default";
+
+    f.model.Options = NewModelOptions();
+    f.model.DataFileName = Path(dir, "new.kv5d");
+    WriteDataFile(f.model);
+    EXPECT_EQ(ReadTextLines(f.model.DataFileName).mid(plain.size()),
+              (QStringList{"MODEL OPTIONS", "curves stations", "END MODEL OPTIONS"}));
+
+    korvel::test::writeFile(dir / "old.kv5d", Text(plain).toStdString());
+    ModelFixture g;
+    g.model.Options = NewModelOptions();
+    ASSERT_TRUE(OpenDataFile(g.model, Path(dir, "old.kv5d"), 1).Complete());
+    EXPECT_EQ(g.model.Options.curves, engine::CurvePlacement::Layers);
+    ASSERT_TRUE(OpenDataFile(g.model, f.model.DataFileName, 1).Complete());
+    EXPECT_EQ(g.model.Options.curves, engine::CurvePlacement::Stations);
+}
+
 TEST(ModelOptionsFile, AFaultyBlockIsAReadingErrorNamingFileAndLine) {
     korvel::test::TempDir dir;
     ModelFixture f;

@@ -148,6 +148,31 @@ TEST(FileReplacement, AbandonedTemporariesOfGoneProcessesAreRemoved) {
     EXPECT_TRUE(fs::exists(dir / running));
     EXPECT_TRUE(fs::exists(dir / otherTarget));
     EXPECT_TRUE(fs::exists(dir / "out.kv5o"));
+
+    // Several targets of one folder at once, as a run clears beside its three outputs.
+    writeFile(dir / abandoned, "x");
+    removeAbandonedTemporaries({dir / "out.kv5o", dir / "other.kv5o"});
+    EXPECT_FALSE(fs::exists(dir / abandoned));
+    EXPECT_FALSE(fs::exists(dir / otherTarget));
+    EXPECT_TRUE(fs::exists(dir / running));
+}
+
+// The temporary names its writer: a forked child is a writer of its own, whatever its parent
+// wrote before, or the parent would take the child's leftovers for its own and keep them.
+TEST(FileReplacement, ATemporaryNamesTheProcessThatWritesIt) {
+    TempDir dir;
+    const auto named = [](const FileReplacement& file) {
+        return file.temporaryPath().filename().string().rfind(
+                   ".out.kv5o.korvel-" + std::to_string(::getpid()) + "-", 0) == 0;
+    };
+    FileReplacement parent;
+    ASSERT_TRUE(parent.open(dir / "out.kv5o"));
+    EXPECT_TRUE(named(parent));
+    const int status = test::runInChild([&] {
+        FileReplacement child;
+        return child.open(dir / "out.kv5o") && named(child) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 } // namespace

@@ -47,6 +47,7 @@ struct StandInParts {
         p.pyCurves = [this](const engine::Problem&, double sigma, const engine::RunOutputs& out) {
             sigmaExcReceived.push_back(sigma);
             writeFile(out.workDir / "SOILDATA", curveFile);
+            return engine::StationCurves{};
         };
         return p;
     }

@@ -62,7 +62,7 @@ GenerationRun generate(const Problem& problem, double sigmaExc) {
     MemoryOutputs out;
     GenerationRun run;
     try {
-        generatePyCurves(problem, sigmaExc, out.outputs);
+        run.stations = generatePyCurves(problem, sigmaExc, out.outputs);
     } catch (...) {
         run.diagnostics = out.diagnostics.str();
         throw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/common/problem.h"
+#include "engine/pycurves/py_generation.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct GenerationRun {
     std::vector<std::string> report;
     std::vector<std::string> curveFile;
     std::string diagnostics;
+    StationCurves stations; // with curves at every station
 };
 
 // A layer line: unit weight, strength, friction angle, E50 or krm, k or Er, fourth value.
