@@ -59,6 +59,7 @@ void TMainForm::FileNew() {
     if (!AskToSave()) return;
     if (!children_->CloseAll()) return;
     model_ = TProgramData(*tables_);
+    model_.Options = NewModelOptions();
     saveNeedsName_ = false;
     DropResults();
     AfterModelReplaced();

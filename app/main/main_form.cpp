@@ -35,6 +35,7 @@ TMainForm::TMainForm(QWidget* parent)
       prompts_(std::make_unique<TDialogPrompts>(this)), runner_(DefaultModulePath()),
       actions_(std::make_unique<TActions>()) {
     InitIconResources();
+    model_.Options = NewModelOptions();
     setObjectName(QStringLiteral("MainForm"));
     setAcceptDrops(true);
     area_ = new QMdiArea(this);
@@ -103,6 +104,7 @@ TMainForm::TMainForm(QWidget* parent)
     ConnectGraphicsCommands();
     ConnectViewCommands();
     ConnectHelpCommands();
+    ConnectDesignCommands();
 
     connect(a.fileMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateRecentItems);
     connect(a.dataMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateDataItems);

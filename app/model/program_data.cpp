@@ -4,6 +4,12 @@
 
 namespace korvel::app {
 
+engine::ModelOptions NewModelOptions() {
+    engine::ModelOptions options;
+    options.curves = engine::CurvePlacement::Stations;
+    return options;
+}
+
 TProgramData::TProgramData(TInputTables& tables) : tables_(&tables) {
     tables.SetUnits(1);
     tables.Reset();

@@ -13,6 +13,10 @@ namespace korvel::app {
 
 inline const QString kNewDataFileName = QStringLiteral("NewWall.kv5d");
 
+// The model options a model made in the program starts with (File > New, the first empty
+// model): curves at every station. A model read from a file keeps the file's.
+engine::ModelOptions NewModelOptions();
+
 class TProgramData {
   public:
     // A new model with defaults: every table emptied, then given its minimum rows, in English

@@ -1,0 +1,131 @@
+#include "app/study/embedment_graph.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+
+namespace korvel::app {
+namespace {
+
+QString Figure(double value) {
+    return QLocale::c().toString(value, 'g', 4);
+}
+
+// The three-panel renderer leaves out the last point of each line when a panel has several
+// lines (the plot reader pads its lines so); a copy of the last point keeps every point drawn.
+void Pad(TLine& line) {
+    if (!line.Points.empty()) line.Points.push_back(line.Points.back());
+}
+
+struct TSpan {
+    double min = std::numeric_limits<double>::max();
+    double max = std::numeric_limits<double>::lowest();
+    void Take(double v) {
+        min = std::min(min, v);
+        max = std::max(max, v);
+    }
+    bool Empty() const { return min > max; }
+};
+
+// The governing required embedment at the target factor: the largest of the problems.
+struct TRequired {
+    double embedment = 0;
+    QString problem;
+    bool found = false;
+};
+
+TRequired GoverningEmbedment(const TStudyResult& study) {
+    TRequired r;
+    for (size_t k = 0; k < study.ProblemCount(); ++k)
+        if (const auto e = study.RequiredEmbedment(k, true); e && (!r.found || *e > r.embedment))
+            r = {*e, study.ProblemLabel(k), true};
+    return r;
+}
+
+} // namespace
+
+void BuildEmbedmentGraph(const TStudyResult& study, TGraphPlot& graph) {
+    const TStudyPlan& plan = study.plan;
+    graph.Caption = QStringLiteral("Embedment Study");
+    graph.CurveName = QStringLiteral("Curve #");
+    graph.ShowThree = true;
+    graph.ShowLayers = false;
+    graph.ShowWall = false;
+    graph.XOnTop = true;
+    graph.SetUnits(plan.wall.unitSystem);
+    graph.XCaption = QStringLiteral("Tip Deflection");
+    graph.XUnits = QStringLiteral("L");
+    graph.XCaption2 = QStringLiteral("Maximum Moment");
+    graph.XUnits2 = QStringLiteral("F-L");
+    graph.XCaption3 = QStringLiteral("Factor F on Soil Strength");
+    graph.XUnits3.clear();
+    graph.YCaption = graph.YCaption2 = graph.YCaption3 =
+        QStringLiteral("Embedment below the Excavation Level");
+    graph.YUnits = graph.YUnits2 = graph.YUnits3 = QStringLiteral("L2");
+    if (graph.Title.isEmpty())
+        graph.Title = QStringLiteral("Embedment study of ") + QFileInfo(plan.dataFile).fileName();
+    graph.NameList.clear();
+
+    const size_t problems = study.ProblemCount();
+    const int curves = static_cast<int>(problems);
+    const TRequired required = GoverningEmbedment(study);
+    const int lineCount = curves + 1 + (required.found ? 1 : 0);
+    for (TLineList* list : {&graph.Lines, &graph.Lines2, &graph.Lines3}) {
+        list->SetLineCount(0);
+        list->SetLineCount(lineCount);
+    }
+
+    std::array<TSpan, 3> x;
+    TSpan y;
+    for (size_t k = 0; k < problems; ++k) {
+        const int i = static_cast<int>(k);
+        graph.Lines[i].Name = study.ProblemLabel(k);
+        for (size_t r = 0; r < study.rows.size(); ++r) {
+            const engine::ProblemSummary* p = study.Problem(r, k);
+            if (!p) continue;
+            const double embedment = plan.ShownEmbedment(study.rows[r].increments, k);
+            y.Take(embedment);
+            if (p->converged()) {
+                graph.Lines[i].Points.push_back({p->tipDeflection, embedment});
+                graph.Lines2[i].Points.push_back({p->moment.value, embedment});
+                x[0].Take(p->tipDeflection);
+                x[1].Take(p->moment.value);
+            }
+            if (p->limitEquilibrium.made) {
+                graph.Lines3[i].Points.push_back({p->limitEquilibrium.strengthFactor, embedment});
+                x[2].Take(p->limitEquilibrium.strengthFactor);
+            }
+        }
+    }
+    x[2].Take(study.targetFactor);
+
+    // The target factor: a vertical line across the embedments studied in the F panel.
+    const int target = curves;
+    graph.Lines[target].Name = QStringLiteral("Target F = ") + Figure(study.targetFactor);
+    if (!y.Empty()) {
+        graph.Lines3[target].Points = {{study.targetFactor, y.min}, {study.targetFactor, y.max}};
+    }
+    // The embedment the target requires: a horizontal line across every panel.
+    if (required.found) {
+        const int mark = curves + 1;
+        graph.Lines[mark].Name =
+            QStringLiteral("Required for F = %1: %2 %3")
+                .arg(Figure(study.targetFactor), Figure(required.embedment), plan.LengthUnit()) +
+            (problems > 1 ? QStringLiteral(" (") + required.problem + QStringLiteral(")")
+                          : QString());
+        TLineList* panels[3] = {&graph.Lines, &graph.Lines2, &graph.Lines3};
+        for (int p = 0; p < 3; ++p) {
+            const TSpan& span = x[static_cast<size_t>(p)];
+            const double low = span.Empty() ? 0 : std::min(0.0, span.min);
+            const double high = span.Empty() ? 1 : std::max(0.0, span.max);
+            (*panels[p])[mark].Points = {{low, required.embedment}, {high, required.embedment}};
+        }
+    }
+    for (TLineList* list : {&graph.Lines, &graph.Lines2, &graph.Lines3})
+        for (TLine& line : *list)
+            Pad(line);
+}
+
+} // namespace korvel::app
