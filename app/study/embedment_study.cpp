@@ -208,13 +208,7 @@ QString ProblemLabelOf(const engine::ProblemSummary& p) {
 
 QString TStudyResult::ProblemLabel(size_t k) const {
     for (size_t r = 0; r < rows.size(); ++r)
-        if (const auto* p = Problem(r, k)) {
-            // A first problem followed by a long-term set is the short-term analysis.
-            if (p->kind == engine::ProblemKind::Single && ProblemCount() > 1 &&
-                plan.wall.excavations.size() == 1)
-                return QStringLiteral("Short term");
-            return ProblemLabelOf(*p);
-        }
+        if (const auto* p = Problem(r, k)) return ProblemLabelOf(*p);
     return QStringLiteral("Problem %1").arg(k + 1);
 }
 
