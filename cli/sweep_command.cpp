@@ -100,7 +100,7 @@ QString readOptions(const std::vector<std::string>& args, SweepOptions& o, bool&
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption picture(QStringLiteral("picture"), {}, QStringLiteral("FILE"));
     const QCommandLineOption option(QStringLiteral("option"), {}, QStringLiteral("NAME=VALUE"));
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOptions({tip, jobs, csv, json, picture, option, helpOption});
     if (!parser.parse(words)) return parser.errorText();
     if ((help = parser.isSet(helpOption))) return {};

@@ -47,10 +47,13 @@ std::string factorText(const ProblemSummary& p) {
     return le.strengthFactor >= 10 ? "> 10" : figure(le.strengthFactor);
 }
 
+// "yes", or "NO" with the warning that tells why (the deflection limit or the closure).
 std::string convergedText(const ProblemSummary& p) {
     if (p.converged()) return "yes";
-    const auto warnings = problemWarnings(p);
-    return warnings.empty() ? "NO" : "NO: " + warnings.front();
+    for (const std::string& w : problemWarnings(p))
+        if (w.rfind("MAX ALLOWABLE", 0) == 0 || w.rfind("SOLUTION NOT CLOSED", 0) == 0)
+            return "NO: " + w;
+    return "NO";
 }
 
 size_t supportCount(const TStudyResult& study, size_t k) {
@@ -106,7 +109,7 @@ std::string checkNotMadeReason(const TStudyResult& study, size_t k) {
     for (size_t r = 0; r < study.rows.size(); ++r)
         if (const auto* p = study.Problem(r, k); p && !p->limitEquilibrium.reason.empty())
             return p->limitEquilibrium.reason;
-    return "the analysis gave no limit-equilibrium check";
+    return "the analysis made none";
 }
 
 QJsonValue number(double value) {

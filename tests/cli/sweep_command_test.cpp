@@ -56,8 +56,8 @@ class KorvelSweep : public ::testing::Test {
 // The cantilever retains 10 ft of sand; a 12 ft wall (2 ft embedded) cannot hold it.
 TEST_F(KorvelSweep, PrintsARowPerLengthAndAFailingLengthIsARow) {
     const auto before = filesIn(dir_.path());
-    const auto r = korvel({"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "12:30:3", "-j",
-                           "2"});
+    const auto r =
+        korvel({"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "12:30:3", "-j", "2"});
     ASSERT_EQ(r.status, 0) << r.err << r.out;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(filesIn(dir_.path()), before) << "the user's folder gains and loses nothing";
@@ -79,8 +79,8 @@ TEST_F(KorvelSweep, PrintsARowPerLengthAndAFailingLengthIsARow) {
 }
 
 TEST_F(KorvelSweep, TheRowOfTheFilesOwnLengthMatchesKorvelRun) {
-    const auto sweep = korvel({"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "25:25:1",
-                               "--json"});
+    const auto sweep =
+        korvel({"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "25:25:1", "--json"});
     ASSERT_EQ(sweep.status, 0) << sweep.err;
     const auto study = parseJson(sweep.out);
     ASSERT_TRUE(study) << sweep.out;
@@ -97,9 +97,9 @@ TEST_F(KorvelSweep, TheRowOfTheFilesOwnLengthMatchesKorvelRun) {
 }
 
 TEST_F(KorvelSweep, WritesCsvJsonAndPictures) {
-    const auto r = korvel({"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "12:30:6",
-                           "--csv", "study.csv", "--picture", "study.png", "--json",
-                           "--option", "target-factor=2"});
+    const auto r =
+        korvel({"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "12:30:6", "--csv",
+                "study.csv", "--picture", "study.png", "--json", "--option", "target-factor=2"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = parseJson(r.out);
     ASSERT_TRUE(json) << r.out;
@@ -128,8 +128,8 @@ TEST_F(KorvelSweep, WritesCsvJsonAndPictures) {
     png.read(magic.data(), 8);
     EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
 
-    const auto svg = korvel({"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "24:30:6",
-                             "--picture", "study.svg"});
+    const auto svg = korvel(
+        {"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "24:30:6", "--picture", "study.svg"});
     ASSERT_EQ(svg.status, 0) << svg.err;
     const std::string text = readFile(dir_ / "study.svg");
     EXPECT_TRUE(contains(text, "<svg")) << text.substr(0, 200);

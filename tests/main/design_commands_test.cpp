@@ -26,8 +26,7 @@ class AnalysisOptions : public DataWindows {
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
-    template <typename W>
-    W& child(QWidget& dialog, const char* name) {
+    template <typename W> W& child(QWidget& dialog, const char* name) {
         auto* w = dialog.findChild<W*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return *w;
@@ -87,8 +86,8 @@ TEST_F(AnalysisOptions, RefusesAHalfGivenOrInvalidLayerModulus) {
     auto& dialog = openDialog();
     child<QComboBox>(dialog, "SoilModel").setCurrentIndex(1);
     auto& moduli = child<QTableWidget>(dialog, "LayerSpringModuli");
-    for (const auto& [top, bottom] : {std::pair{"40", ""}, std::pair{"-3", "5"},
-                                      std::pair{"abc", "5"}}) {
+    for (const auto& [top, bottom] :
+         {std::pair{"40", ""}, std::pair{"-3", "5"}, std::pair{"abc", "5"}}) {
         prompts().informs.clear();
         moduli.item(0, 1)->setText(QLatin1String(top));
         moduli.item(0, 2)->setText(QLatin1String(bottom));
@@ -151,9 +150,8 @@ TEST_F(EmbedmentStudy, TheRangeDialogSuggestsWholeIncrementsAndKeepsABadRange) {
     const app::TPlanned wall = app::PlanStudy(file, {});
     const app::TTipRange suggested = app::SuggestedRange(wall.plan);
     EXPECT_TRUE(app::PlanStudy(file, suggested).rangeError.isEmpty());
-    app::TDlgEmbedmentStudy dialog(wall.plan, [&](const app::TTipRange& r) {
-        return app::PlanStudy(file, r).rangeError;
-    });
+    app::TDlgEmbedmentStudy dialog(
+        wall.plan, [&](const app::TTipRange& r) { return app::PlanStudy(file, r).rangeError; });
     dialog.findChild<TDataEdit*>(QStringLiteral("TipStep"))->setText(QStringLiteral("0"));
     EXPECT_FALSE(dialog.Accept());
     EXPECT_TRUE(dialog.Problem().contains("above 0")) << dialog.Problem().toStdString();
