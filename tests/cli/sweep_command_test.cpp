@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace korvel::test {
 namespace {
@@ -15,6 +16,15 @@ namespace fs = std::filesystem;
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// The first `n` blank-separated words of a line.
+std::vector<std::string> words(const std::string& line, size_t n) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; out.size() < n && in >> w;)
+        out.push_back(w);
+    return out;
 }
 
 std::vector<std::string> filesIn(const fs::path& folder) {
@@ -66,8 +76,9 @@ TEST_F(KorvelSweep, PrintsARowPerLengthAndAFailingLengthIsARow) {
         << r.out;
     const auto rows = tableRows(r.out, "Analysis");
     ASSERT_EQ(rows.size(), 7u) << r.out;
-    EXPECT_EQ(rows.front().rfind("   12   2    NO", 0), 0u) << rows.front();
-    EXPECT_EQ(rows.back().rfind("   30   20   yes", 0), 0u) << rows.back();
+    EXPECT_EQ(words(rows.front(), 4), (std::vector<std::string>{"12", "2", "NO:", "MAX"}))
+        << rows.front();
+    EXPECT_EQ(words(rows.back(), 3), (std::vector<std::string>{"30", "20", "yes"})) << rows.back();
     const auto lines = splitLines(r.out);
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& l) {
@@ -168,7 +179,7 @@ TEST_F(KorvelSweep, ARangeThatDoesNotFitTheWallIsAUsageError) {
         EXPECT_TRUE(contains(r.err, c.message)) << c.tip << ": " << r.err;
         EXPECT_EQ(r.out, "") << c.tip;
     }
-    for (const std::vector<std::string> args :
+    for (const std::vector<std::string>& args :
          {std::vector<std::string>{"sweep", "cantilever-sheet-pile-sand.kv5d"},
           {"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "12:30:3", "--option", "nope=1"},
           {"sweep", "cantilever-sheet-pile-sand.kv5d", "--tip", "12:30:3", "--picture", "a.jpg"},

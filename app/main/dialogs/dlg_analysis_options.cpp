@@ -1,6 +1,7 @@
 #include "app/main/dialogs/dlg_analysis_options.h"
 
 #include "app/model/program_data.h"
+#include "app/table/enum_column.h"
 #include "app/table/grid_table.h"
 #include "app/table/units_pattern.h"
 #include "app/table/widgets/data_edit.h"
@@ -56,6 +57,14 @@ bool ReadModulus(const QString& text, std::optional<double>& value) {
     return true;
 }
 
+// "Sand", "Soft Clay": the soil type of a layer row as its table lists it.
+QString SoilName(const TGridTable& soil, int row) {
+    const auto* types = dynamic_cast<const TEnumColumn*>(&soil.Column(0));
+    const int choice = soil.Column(0).GetInteger(row);
+    if (!types || choice < 1 || choice > types->Choices().size()) return {};
+    return types->Choices()[choice - 1].trimmed();
+}
+
 } // namespace
 
 TDlgAnalysisOptions::TDlgAnalysisOptions(TProgramData& model, QWidget* parent)
@@ -78,7 +87,7 @@ QWidget* TDlgAnalysisOptions::BuildCheckGroup() {
     targetFactor_->SetMinVal(1);
     targetFactor_->SetMaxVal(10);
     grid->addWidget(Sentence(QStringLiteral("The check reports the embedment this factor on "
-                                            "tan phi', c' and cu requires, and warns when the "
+                                            "tan φ′, c′ and cu requires, and warns when the "
                                             "wall is shorter."),
                              group),
                     grid->rowCount(), 0, 1, 2);
@@ -131,7 +140,8 @@ QWidget* TDlgAnalysisOptions::BuildSoilModelGroup() {
     layerModuli_ = new QTableWidget(0, 3, group);
     layerModuli_->setObjectName(QStringLiteral("LayerSpringModuli"));
     layerModuli_->verticalHeader()->setVisible(false);
-    layerModuli_->horizontalHeader()->setStretchLastSection(true);
+    layerModuli_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    layerModuli_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     layerModuli_->setMinimumHeight(4 * layerModuli_->fontMetrics().height() + 20);
     tableLabel->setBuddy(layerModuli_);
     connect(layerModuli_, &QTableWidget::itemChanged, this, [this] {
@@ -182,8 +192,8 @@ void TDlgAnalysisOptions::LoadLayerTable() {
                                              QStringLiteral("kh at bottom (%1)").arg(units)});
     layerModuli_->setRowCount(soil.RowCount());
     for (int r = 0; r < soil.RowCount(); ++r) {
-        auto* name = new QTableWidgetItem(
-            QStringLiteral("%1 %2").arg(r + 1).arg(soil.Cell(0, r).GetText().trimmed()));
+        auto* name =
+            new QTableWidgetItem(QStringLiteral("%1 %2").arg(r + 1).arg(SoilName(soil, r)));
         name->setFlags(Qt::ItemIsEnabled);
         layerModuli_->setItem(r, 0, name);
         const LayerSpringModulus* given = o.springModulusOfLayer(r + 1);

@@ -26,12 +26,27 @@ TTipRange SuggestedRange(const TStudyPlan& wall) {
     if (!(h > 0)) return {};
     const double length = wall.ShownLength(wall.wall.increments);
     const double excavation = wall.wall.deepestExcavation / wall.LengthScale();
-    const double lowest = std::floor(excavation / h + 1e-9) + 1; // increments
-    double from = std::max(lowest, std::round(length * 2 / 3 / h));
-    double to = std::max(from, std::round(length * 4 / 3 / h));
-    const double step = std::max(1.0, std::ceil((to - from) / 11));
-    to = from + step * std::floor((to - from) / step);
-    return {from * h, to * h, step * h};
+    // A round step (1, 2, 2.5 or 5 times a power of ten) that is a whole number of increments
+    // and gives about a dozen lengths; the increment itself when none is.
+    const double wanted = std::max(h, length * 2 / 3 / 11);
+    double step = 0;
+    for (double decade = std::pow(10.0, std::floor(std::log10(wanted)) - 1);
+         step == 0 && decade < 1e6 * wanted; decade *= 10)
+        for (const double m : {1.0, 2.0, 2.5, 5.0}) {
+            const double candidate = m * decade;
+            const double n = candidate / h;
+            if (candidate >= wanted && std::fabs(n - std::round(n)) < 1e-6 * std::max(1.0, n)) {
+                step = candidate;
+                break;
+            }
+        }
+    if (step == 0) step = h * std::ceil(wanted / h);
+    // Round multiples of the step, below the excavation level.
+    double from = std::ceil(length * 2 / 3 / step - 1e-9) * step;
+    while (from <= excavation + 1e-9)
+        from += step;
+    const double to = std::max(from, std::floor(length * 4 / 3 / step + 1e-9) * step);
+    return {from, to, step};
 }
 
 TDlgEmbedmentStudy::TDlgEmbedmentStudy(const TStudyPlan& wall,
