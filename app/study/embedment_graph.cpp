@@ -1,6 +1,5 @@
 #include "app/study/embedment_graph.h"
 
-#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -64,8 +63,6 @@ void BuildEmbedmentGraph(const TStudyResult& study, TGraphPlot& graph) {
     graph.YCaption = graph.YCaption2 = graph.YCaption3 =
         QStringLiteral("Embedment below the Excavation Level");
     graph.YUnits = graph.YUnits2 = graph.YUnits3 = QStringLiteral("L2");
-    if (graph.Title.isEmpty())
-        graph.Title = QStringLiteral("Embedment study of ") + QFileInfo(plan.dataFile).fileName();
     graph.NameList.clear();
 
     const size_t problems = study.ProblemCount();
@@ -99,13 +96,13 @@ void BuildEmbedmentGraph(const TStudyResult& study, TGraphPlot& graph) {
             }
         }
     }
-    x[2].Take(study.targetFactor);
-
-    // The target factor: a vertical line across the embedments studied in the F panel.
+    // The target factor: a vertical line across the embedments studied in the F panel, which
+    // reaches a quarter beyond it so that the line stands clear of the frame.
     const int target = curves;
     graph.Lines[target].Name = QStringLiteral("Target F = ") + Figure(study.targetFactor);
-    if (!y.Empty()) {
+    if (!x[2].Empty()) {
         graph.Lines3[target].Points = {{study.targetFactor, y.min}, {study.targetFactor, y.max}};
+        x[2].Take(study.targetFactor * 1.25);
     }
     // The embedment the target requires: a horizontal line across every panel.
     if (required.found) {

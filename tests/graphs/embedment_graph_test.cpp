@@ -100,6 +100,8 @@ TEST(EmbedmentGraph, PlotsEachProblemAgainstEmbedmentWithTheTargetAndTheRequired
         EXPECT_DOUBLE_EQ(mark[1].Y, 10);
         EXPECT_LT(mark[0].X, mark[1].X);
     }
+    // In the F panel it reaches beyond the target, which then stands clear of the frame.
+    EXPECT_GE(g.Lines3[3].Points[1].X, 1.25 * 1.5);
 }
 
 TEST(EmbedmentGraph, WithoutAnyCheckThereIsNoRequiredEmbedmentMark) {
@@ -112,6 +114,7 @@ TEST(EmbedmentGraph, WithoutAnyCheckThereIsNoRequiredEmbedmentMark) {
     ASSERT_EQ(g.Lines.Count(), 3);
     EXPECT_TRUE(g.Lines3[0].Points.empty());
     EXPECT_EQ(g.Lines[2].Name, "Target F = 1.5");
+    EXPECT_TRUE(g.Lines3[2].Points.empty()) << "no F to compare with the target";
 }
 
 } // namespace
