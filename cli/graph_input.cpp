@@ -2,6 +2,7 @@
 
 #ifdef KORVEL_WITH_GRAPHS
 
+#include "app/graphs/graph_convergence.h"
 #include "app/graphs/plot_reader.h"
 #include "app/model/data_file.h"
 #include "app/model/input_tables.h"
@@ -97,6 +98,8 @@ bool loadGraphInput(const std::string& file, int stage, GraphInput& input, std::
         return false;
     }
     input.blocks = result.Blocks;
+    // The report beside the plot file says which problems did not converge.
+    app::MarkConvergenceFromReport(input.graphs, withSuffix(QFileInfo(input.plotPath), "kv5o"));
     return true;
 }
 

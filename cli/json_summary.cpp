@@ -46,6 +46,26 @@ std::string extremeJson(const engine::Extreme& e) {
            ", \"station\": " + std::to_string(e.station) + "}";
 }
 
+std::string optionalNumber(const std::optional<double>& value) {
+    return value ? jsonNumber(*value) : "null";
+}
+
+// The check of the embedment: lengths in the run's length unit, forces and moments per WA.
+std::string limitEquilibriumJson(const engine::LimitEquilibriumSummary& le) {
+    const auto made = [&](const std::string& value) { return le.made ? value : "null"; };
+    return "{\"made\": " + std::string(le.made ? "true" : "false") +
+           ", \"reason\": " + (le.made ? "null" : jsonString(le.reason)) +
+           ", \"method\": " + made(jsonString(le.method)) +
+           ", \"embedment\": " + made(jsonNumber(le.embedment)) +
+           ", \"requiredEmbedment\": " + optionalNumber(le.requiredEmbedment) +
+           ", \"targetFactor\": " + jsonNumber(le.targetFactor) +
+           ", \"requiredEmbedmentAtTarget\": " + optionalNumber(le.requiredEmbedmentAtTarget) +
+           ", \"strengthFactor\": " + made(jsonNumber(le.strengthFactor)) +
+           ", \"classicalMaxMoment\": " +
+           (le.requiredEmbedment ? jsonNumber(le.classicalMaxMoment) : "null") +
+           ", \"classicalSupportForce\": " + optionalNumber(le.classicalSupportForce) + "}";
+}
+
 void writeProblem(std::ostream& out, const ProblemSummary& p) {
     const UnitNames u = unitNames(p.unitsCode);
     out << "        {\n";
@@ -76,7 +96,8 @@ void writeProblem(std::ostream& out, const ProblemSummary& p) {
             << ", \"forcePerStation\": " << jsonNumber(t.perStation)
             << ", \"forcePerTieback\": " << jsonNumber(t.perTieback) << "}";
     }
-    out << (p.tiebacks.empty() ? "]\n" : "\n          ]\n");
+    out << (p.tiebacks.empty() ? "],\n" : "\n          ],\n");
+    out << "          \"limitEquilibrium\": " << limitEquilibriumJson(p.limitEquilibrium) << "\n";
     out << "        }";
 }
 

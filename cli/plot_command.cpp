@@ -192,7 +192,7 @@ int plotCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "korvel plot: " << e.message().toStdString() << '\n';
         return kExitFailed;
     }
-    out << o.file << " -> " << o.out << " (" << graph.Caption.toStdString() << ")\n";
+    out << o.file << " -> " << o.out << " (" << graph.CaptionText().toStdString() << ")\n";
     return kExitOk;
 #else
     (void)args;

@@ -5,6 +5,7 @@
 #include "cli/unit_names.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvel::cli {
 namespace {
@@ -27,6 +28,17 @@ std::string outcomeText(const ProblemSummary& p) {
     return text;
 }
 
+// A length of the check in the unit engineers read it in: feet for English units.
+std::string checkLength(double length, int unitsCode) {
+    const double value = unitsCode == 1 ? length / 12 : length;
+    const char* unit = unitsCode == 1 ? "ft" : unitsCode == 2 ? "m" : "L";
+    return figure(std::round(value * 100) / 100) + " " + unit;
+}
+
+std::string factorFigure(double factor) {
+    return figure(std::round(factor * 100) / 100);
+}
+
 void writeRow(std::ostream& out, const std::string& name, const std::string& value) {
     std::string padded = "    " + name;
     padded.resize(std::max<size_t>(padded.size() + 1, 22), ' ');
@@ -36,6 +48,7 @@ void writeRow(std::ostream& out, const std::string& name, const std::string& val
 void writeProblem(std::ostream& out, const ProblemSummary& p) {
     const UnitNames u = unitNames(p.unitsCode);
     out << "  " << problemLabel(p) << ": " << printable(p.title) << " (" << u.system << " units)\n";
+    if (p.earthPressureSprings) writeRow(out, "soil model", "earth-pressure springs");
     writeRow(out, "iterations", outcomeText(p));
     writeRow(out, "max |deflection|", extremeText(p.deflection, u.length, u));
     writeRow(out, "max |moment|", extremeText(p.moment, u.moment, u));
@@ -48,6 +61,7 @@ void writeProblem(std::ostream& out, const ProblemSummary& p) {
                      figure(t.perStation) + " " + u.force + " per station, horizontal " +
                      figure(t.horizontalPerStation) + " " + u.force + ")");
     }
+    writeRow(out, "limit equilibrium", limitEquilibriumText(p));
 }
 
 } // namespace
@@ -60,7 +74,24 @@ std::vector<std::string> problemWarnings(const ProblemSummary& p) {
                            std::to_string(p.exceedingStations) + " STATIONS");
     if (p.notClosedStations > 0)
         warnings.emplace_back("SOLUTION NOT CLOSED WITHIN SPECIFIED TOLERANCE");
+    for (const std::string& w : p.limitEquilibrium.warnings)
+        warnings.push_back(w);
     return warnings;
+}
+
+std::string limitEquilibriumText(const ProblemSummary& p) {
+    const engine::LimitEquilibriumSummary& le = p.limitEquilibrium;
+    if (!le.made) return "check not made: " + printable(le.reason);
+    const int units = p.unitsCode;
+    std::string text = "embedment " + checkLength(le.embedment, units) + ": F ";
+    text += le.strengthFactor >= 10 ? "> 10" : "= " + factorFigure(le.strengthFactor);
+    const std::string target = factorFigure(le.targetFactor);
+    if (le.requiredEmbedmentAtTarget)
+        text +=
+            ", needs " + checkLength(*le.requiredEmbedmentAtTarget, units) + " for F = " + target;
+    else
+        text += ", no embedment holds for F = " + target;
+    return text;
 }
 
 std::string problemLabel(const ProblemSummary& p) {

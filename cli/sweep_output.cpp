@@ -40,11 +40,16 @@ std::string missingText(const TStudyRow& row) {
            printable(row.message.toStdString());
 }
 
-// "1.21", "> 10", or "-" when the check was not made.
+// To the hundredth, as the report and `korvel run` give the check's figures.
+std::string hundredths(double value) {
+    return figure(std::round(value * 100) / 100);
+}
+
+// "1.21", "> 10", or "not made" when the check was not made (the reason follows the table).
 std::string factorText(const ProblemSummary& p) {
     const auto& le = p.limitEquilibrium;
-    if (!le.made) return "-";
-    return le.strengthFactor >= 10 ? "> 10" : figure(le.strengthFactor);
+    if (!le.made) return "not made";
+    return le.strengthFactor >= 10 ? "> 10" : hundredths(le.strengthFactor);
 }
 
 // "yes", or "NO" with the warning that tells why (the deflection limit or the closure).
@@ -96,13 +101,7 @@ class Table {
 
 std::string requiredText(const TStudyResult& study, size_t k, bool atTarget) {
     const auto e = study.RequiredEmbedment(k, atTarget);
-    return e ? figure(*e) + " " + study.plan.LengthUnit().toStdString() : "none holds";
-}
-
-bool anyCheckMade(const TStudyResult& study, size_t k) {
-    for (size_t r = 0; r < study.rows.size(); ++r)
-        if (const auto* p = study.Problem(r, k); p && p->limitEquilibrium.made) return true;
-    return false;
+    return e ? hundredths(*e) + " " + study.plan.LengthUnit().toStdString() : "none holds";
 }
 
 std::string checkNotMadeReason(const TStudyResult& study, size_t k) {
@@ -120,26 +119,36 @@ QJsonValue optionalNumber(const std::optional<double>& value, double scale = 1) 
     return value ? number(*value / scale) : QJsonValue();
 }
 
+// The check of one length with the keys `korvel run --json` gives it (its warnings are the
+// row's); lengths in the study's unit of wall lengths.
 QJsonObject limitEquilibriumJson(const engine::LimitEquilibriumSummary& le, double scale) {
-    QJsonObject o;
-    o["made"] = le.made;
-    if (!le.made) {
-        o["reason"] = QString::fromStdString(le.reason);
-        return o;
-    }
-    o["method"] = QString::fromStdString(le.method);
-    o["embedment"] = number(le.embedment / scale);
-    o["requiredEmbedment"] = optionalNumber(le.requiredEmbedment, scale);
-    o["targetFactor"] = number(le.targetFactor);
-    o["requiredEmbedmentAtTarget"] = optionalNumber(le.requiredEmbedmentAtTarget, scale);
-    o["strengthFactor"] = number(le.strengthFactor);
-    o["classicalMaxMoment"] = number(le.classicalMaxMoment);
-    o["classicalSupportForce"] = optionalNumber(le.classicalSupportForce);
-    QJsonArray warnings;
-    for (const std::string& w : le.warnings)
-        warnings.append(QString::fromStdString(w));
-    o["warnings"] = warnings;
-    return o;
+    const auto made = [&](const QJsonValue& value) { return le.made ? value : QJsonValue(); };
+    return QJsonObject{
+        {"made", le.made},
+        {"reason", le.made ? QJsonValue() : QJsonValue(QString::fromStdString(le.reason))},
+        {"method", made(QString::fromStdString(le.method))},
+        {"embedment", made(number(le.embedment / scale))},
+        {"requiredEmbedment", optionalNumber(le.requiredEmbedment, scale)},
+        {"targetFactor", number(le.targetFactor)},
+        {"requiredEmbedmentAtTarget", optionalNumber(le.requiredEmbedmentAtTarget, scale)},
+        {"strengthFactor", made(number(le.strengthFactor))},
+        {"classicalMaxMoment",
+         le.requiredEmbedment ? number(le.classicalMaxMoment) : QJsonValue()},
+        {"classicalSupportForce", optionalNumber(le.classicalSupportForce)}};
+}
+
+// The CSV's message of a problem: the error stop, the warnings, and why no check was made.
+std::string csvMessage(const TStudyRow& row, const ProblemSummary& p) {
+    std::vector<std::string> parts;
+    if (row.status == TStudyRow::Status::ErrorStop) parts.push_back(row.message.toStdString());
+    for (const std::string& w : problemWarnings(p))
+        parts.push_back(w);
+    if (!p.limitEquilibrium.made)
+        parts.push_back("limit-equilibrium check not made: " + p.limitEquilibrium.reason);
+    std::string message;
+    for (const std::string& part : parts)
+        message += (message.empty() ? "" : "; ") + part;
+    return message;
 }
 
 } // namespace
@@ -191,7 +200,7 @@ void writeSweepTables(std::ostream& out, const TStudyResult& study) {
             table.add(cells);
         }
         table.write(out);
-        if (anyCheckMade(study, k))
+        if (study.CheckMade(k))
             out << "   required embedment below the excavation level: "
                 << requiredText(study, k, false) << " for F = 1, " << requiredText(study, k, true)
                 << " for F = " << figure(study.targetFactor) << '\n';
@@ -246,13 +255,7 @@ QByteArray sweepCsv(const TStudyResult& study) {
                     (p->limitEquilibrium.made ? jsonNumber(p->limitEquilibrium.strengthFactor)
                                               : std::string()) +
                     ",";
-            const auto warnings = problemWarnings(*p);
-            std::string message = row.status == TStudyRow::Status::ErrorStop
-                                      ? row.message.toStdString()
-                                      : std::string();
-            for (const std::string& w : warnings)
-                message += (message.empty() ? "" : "; ") + w;
-            text += quoted(toUtf8(message)) + "\r\n";
+            text += quoted(toUtf8(csvMessage(row, *p))) + "\r\n";
         }
     return QByteArray::fromStdString(text);
 }

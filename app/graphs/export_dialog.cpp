@@ -17,23 +17,25 @@ TDlgExport::TDlgExport(const TGraphSets& graphs, TExportHooks hooks, QWidget* pa
     setObjectName(QStringLiteral("DlgExport"));
     setWindowTitle(QStringLiteral("Export to Excel"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Available Plots"), this));
+    auto* heading = new QLabel(QStringLiteral("Available &Plots"), this);
+    layout->addWidget(heading);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstPlots"));
+    heading->setBuddy(list_);
     layout->addWidget(list_);
     for (const char* text : {"A workbook (.xlsx) will be written to the file you choose ",
                              "and opened with its associated program.",
                              "Please wait until all the data has been exported."})
         layout->addWidget(new QLabel(QString::fromLatin1(text), this));
     auto* selection = new QHBoxLayout;
-    QPushButton* all = NamedButton(QStringLiteral("Select All"), "btnSelectAll", this);
-    QPushButton* none = NamedButton(QStringLiteral("Unselect All"), "btnUnselectAll", this);
+    QPushButton* all = NamedButton(QStringLiteral("&Select All"), "btnSelectAll", this);
+    QPushButton* none = NamedButton(QStringLiteral("&Unselect All"), "btnUnselectAll", this);
     selection->addWidget(all);
     selection->addWidget(none);
     layout->addLayout(selection);
     auto* actions = new QHBoxLayout;
-    generate_ = NamedButton(QStringLiteral("Generate Excel File"), "btnGenerate", this);
-    QPushButton* close = NamedButton(QStringLiteral("Close Window"), "btnClose", this);
+    generate_ = NamedButton(QStringLiteral("&Generate Excel File"), "btnGenerate", this);
+    QPushButton* close = NamedButton(QStringLiteral("&Close Window"), "btnClose", this);
     actions->addWidget(generate_);
     actions->addWidget(close);
     layout->addLayout(actions);
@@ -54,7 +56,7 @@ void TDlgExport::Rebuild() {
     QSignalBlocker block(list_);
     list_->clear();
     for (GraphKind kind : kExportGraphs) {
-        auto* item = new QListWidgetItem(graphs_.Get(kind).Caption, list_);
+        auto* item = new QListWidgetItem(graphs_.Get(kind).CaptionText(), list_);
         const bool enabled = hooks_.Enabled && hooks_.Enabled(kind);
         item->setFlags(enabled ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags);
         item->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);

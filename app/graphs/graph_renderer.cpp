@@ -44,9 +44,7 @@ QRect ClipRect(const TBox& b) {
 
 // The name a window shows for line i.
 QString ShownName(const TGraphPlot& g, int i) {
-    QString name = g.DisplayName(i);
-    if (g.onGetCaption) g.onGetCaption(i, name);
-    return name;
+    return g.LegendName(i);
 }
 
 struct PanelTitles {
@@ -115,11 +113,12 @@ void TGraphRenderer::Paint(QPainter& p, const TPlotLayout& l, TPaintMode mode) c
 void TGraphRenderer::PaintTitles(QPainter& p, const TPlotLayout& l) const {
     const TBox& c = l.Device.Client;
     const int h = l.H, dy = l.Device.DpiY;
-    const bool titled = !g_.Title.isEmpty();
+    const QString title = g_.ShownTitle();
+    const bool titled = !title.isEmpty();
     p.setPen(Qt::black);
     p.setFont(GraphFont(h, true));
     const int th = TextHeight(p);
-    if (titled) TextCentred(p, g_.Title, (c.L + c.R) / 2, g_.TitleOnTop ? c.T : c.B - th);
+    if (titled) TextCentred(p, title, (c.L + c.R) / 2, g_.TitleOnTop ? c.T : c.B - th);
 
     if (l.PanelCount == 1) {
         const QString x = AxisTitle(g_.XCaption, g_.XUnits, g_.Units());

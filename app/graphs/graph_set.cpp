@@ -44,6 +44,38 @@ QString TGraphPlot::DisplayName(int i) const {
     return CurveName + ShortestDecimal(line.Parameter);
 }
 
+QString TGraphPlot::LegendName(int i) const {
+    QString name = DisplayName(i);
+    if (onGetCaption) onGetCaption(i, name);
+    if (Lines[i].NotConverged) name += QStringLiteral(" (not converged)");
+    return name;
+}
+
+QString TGraphPlot::ConvergenceNotice() const {
+    QStringList names;
+    for (int i = 0; i < Lines.Count(); ++i) {
+        if (!Lines[i].NotConverged) continue;
+        QString name = DisplayName(i);
+        if (onGetCaption) onGetCaption(i, name);
+        names << name;
+    }
+    if (names.isEmpty()) return {};
+    if (names.size() == Lines.Count()) return QStringLiteral("not converged");
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" not converged");
+}
+
+QString TGraphPlot::CaptionText() const {
+    const QString notice = ConvergenceNotice();
+    return notice.isEmpty() ? Caption : Caption + QStringLiteral(" (") + notice + QLatin1Char(')');
+}
+
+QString TGraphPlot::ShownTitle() const {
+    const QString notice = ConvergenceNotice();
+    if (notice.isEmpty()) return Title;
+    if (Title.isEmpty()) return CaptionText();
+    return Title + QStringLiteral(" (") + notice + QLatin1Char(')');
+}
+
 const TLineList& TGraphPlot::Panel(int panel) const {
     return panel == 1 ? Lines2 : panel == 2 ? Lines3 : Lines;
 }

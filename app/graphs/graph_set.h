@@ -23,6 +23,8 @@ struct TLine {
     QString Name;
     bool Drawn = true;  // drawn, and marked " *" in the legend
     bool Active = true; // listed in the legend and the Plot menu, and may be drawn
+    // The line shows a problem whose solution did not converge (as its report says).
+    bool NotConverged = false;
 };
 
 // A list of lines whose lines all have the same number of points.
@@ -92,6 +94,18 @@ class TGraphPlot {
     // The name of line i of Lines: its own name, its NameList entry or CurveName followed by
     // its Parameter.
     QString DisplayName(int i) const;
+    // The name a legend, a Plot-menu item and a workbook give line i: its display name, passed
+    // through onGetCaption, marked " (not converged)" when its problem did not converge.
+    QString LegendName(int i) const;
+    // What the graph says of problems that did not converge: "" when every line converged,
+    // "not converged" when none did, else "Stage: 2 not converged" naming the lines.
+    QString ConvergenceNotice() const;
+    // The caption with the notice: "Deflection vs Depth (not converged)".
+    QString CaptionText() const;
+    // The title drawn on the graph: the user's title, with the notice when there is one; without
+    // a title of its own a graph with a notice is titled with CaptionText, so that paper and
+    // pictures say it too.
+    QString ShownTitle() const;
     // The list of a panel: 0 Lines, 1 Lines2, 2 Lines3.
     const TLineList& Panel(int panel) const;
     int PanelCount() const { return ShowThree ? 3 : 1; }

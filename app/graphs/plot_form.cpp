@@ -1,6 +1,7 @@
 #include "app/graphs/plot_form.h"
 
 #include "app/graphs/graph_renderer.h"
+#include "app/graphs/menu_keys.h"
 #include "app/graphs/plot_dialogs.h"
 #include "app/graphs/plot_legend.h"
 #include "app/graphs/plot_style.h"
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -23,7 +25,6 @@
 #include <QPrinterInfo>
 #include <QRubberBand>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,14 +44,14 @@ constexpr Choice kMarkerChoices[] = {{"&Never", 0},
                                      {"Every &3 Incrments", 3},
                                      {"Every &5 Increments", 5},
                                      {"Every &10 Incements", 10}};
-constexpr Choice kFontChoices[] = {{"&Default", 10},    {"1.5 * Default", 15},
-                                   {"2 * Default", 20}, {"2.5 * Default", 25},
-                                   {"3 * Default", 30}, {"4 * Default", 40}};
+constexpr Choice kFontChoices[] = {{"&Default", 10},     {"&1.5 * Default", 15},
+                                   {"&2 * Default", 20}, {"2.&5 * Default", 25},
+                                   {"&3 * Default", 30}, {"&4 * Default", 40}};
 constexpr Choice kWidthChoices[] = {{"&Default", 1},
-                                    {"2 * Default", 2},
-                                    {"4 * Default", 4},
-                                    {"6 * Default", 6},
-                                    {"10 * Default", 10}};
+                                    {"&2 * Default", 2},
+                                    {"&4 * Default", 4},
+                                    {"&6 * Default", 6},
+                                    {"1&0 * Default", 10}};
 
 // A submenu of exclusive choices; choosing one calls `apply` with its value.
 template <size_t N>
@@ -157,7 +158,7 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent)
     ActivateLines(graph_);
     setObjectName(QStringLiteral("plotForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(graph_.Caption);
+    setWindowTitle(graph_.CaptionText());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -172,10 +173,30 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent)
     connect(legend_, &TPlotLegend::moved, this, &TPlotForm::NoteLegendPosition);
     connect(canvas_, &TPlotCanvas::pointerAt, this, &TPlotForm::ShowPointer);
     BuildMenu();
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this,
-            [this] { plotMenu_->popup(menuBar_->mapToGlobal(QPoint(0, menuBar_->height()))); });
+}
+
+namespace {
+bool IsPlotMenuKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Z && key.modifiers() == Qt::ControlModifier;
+}
+} // namespace
+
+bool TPlotForm::event(QEvent* event) {
+    // Claimed before shortcuts are matched, so it is not ambiguous with the main window's Undo.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsPlotMenuKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TPlotForm::keyPressEvent(QKeyEvent* event) {
+    if (!IsPlotMenuKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    plotMenu_->popup(menuBar_->mapToGlobal(QPoint(0, menuBar_->height())));
 }
 
 TPlotForm::~TPlotForm() = default;
@@ -200,7 +221,8 @@ void TPlotForm::BuildMenu() {
                               kMarkerChoices, this, [this](int v) { SetMarkers(v); });
     fontMenu_ = ChoiceMenu(*plotMenu_, QStringLiteral("&Font Size"), "menuFontSize", kFontChoices,
                            this, [this](int v) { SetFontSize(v); });
-    widthMenu_ = ChoiceMenu(*plotMenu_, QStringLiteral("&Line Width"), "menuLineWidth",
+    // "Show &Legend" has the L: the line width takes the I.
+    widthMenu_ = ChoiceMenu(*plotMenu_, QStringLiteral("L&ine Width"), "menuLineWidth",
                             kWidthChoices, this, [this](int v) { SetLineWidth(v); });
     connect(Item(*plotMenu_, QStringLiteral("&Graph Title"), "actGraphTitle"), &QAction::triggered,
             this, &TPlotForm::EditTitle);
@@ -211,9 +233,10 @@ void TPlotForm::BuildMenu() {
     plotMenu_->addSeparator();
     connect(Item(*plotMenu_, QStringLiteral("&Print..."), "actPrint"), &QAction::triggered, this,
             &TPlotForm::Print);
-    connect(Item(*plotMenu_, QStringLiteral("P&age Setup"), "actPageSetup"), &QAction::triggered,
+    // "&Active Curves" and "Show &Soil Layer" keep the A and the S.
+    connect(Item(*plotMenu_, QStringLiteral("Page Set&up"), "actPageSetup"), &QAction::triggered,
             this, &TPlotForm::PageSetup);
-    connect(Item(*plotMenu_, QStringLiteral("&Save To Disk..."), "actSaveToDisk"),
+    connect(Item(*plotMenu_, QStringLiteral("Save &To Disk..."), "actSaveToDisk"),
             &QAction::triggered, this, &TPlotForm::SaveToDisk);
     lineSeparator_ = plotMenu_->addSeparator();
     connect(plotMenu_, &QMenu::aboutToShow, this, &TPlotForm::UpdateMenu);
@@ -245,10 +268,14 @@ void TPlotForm::RebuildLineItems() {
     for (QAction* item : lineItems_)
         delete item;
     lineItems_.clear();
+    // Each line item gets a key the menu's own items do not use.
+    QString taken;
+    for (QAction* fixed : plotMenu_->actions())
+        if (const QChar key = AccessKeyOf(fixed->text()); !key.isNull()) taken += key;
     const auto& entries = legend_->Entries();
     for (int k = 0; k < static_cast<int>(entries.size()); ++k) {
         const int line = entries[static_cast<size_t>(k)];
-        QAction* item = plotMenu_->addAction(legend_->EntryName(k));
+        QAction* item = plotMenu_->addAction(NumberedItemText(k, legend_->EntryName(k), taken));
         item->setCheckable(true);
         item->setData(line);
         connect(item, &QAction::triggered, this, [this, line] { ToggleDrawn(line); });
@@ -325,6 +352,14 @@ void TPlotForm::ToggleDrawn(int line) {
 }
 
 void TPlotForm::ResultsChanged() {
+    // The new lines, with ranges of their own, as a window opened on them would show them; the
+    // legend stays where the user put it.
+    ActivateLines(graph_);
+    TPlotView view(graph_);
+    view.LegendLeft = view_.LegendLeft;
+    view.LegendTop = view_.LegendTop;
+    view_ = view;
+    setWindowTitle(graph_.CaptionText());
     legend_->Rebuild();
     legend_->setVisible(graph_.ShowLegend && graph_.Lines.Count() > 0);
     RebuildLineItems();
@@ -348,8 +383,9 @@ void TPlotForm::PlaceLegend() {
 }
 
 void TPlotForm::ShowPointer(double x, double y) {
-    setWindowTitle(graph_.Caption + QStringLiteral(" X: ") + formatGeneralText(x, kReadoutDigits) +
-                   QStringLiteral(" Y: ") + formatGeneralText(y, kReadoutDigits));
+    setWindowTitle(graph_.CaptionText() + QStringLiteral(" X: ") +
+                   formatGeneralText(x, kReadoutDigits) + QStringLiteral(" Y: ") +
+                   formatGeneralText(y, kReadoutDigits));
 }
 
 void TPlotForm::EditTitle() {
@@ -396,7 +432,7 @@ QPrinter& TPlotForm::Printer() {
 
 void TPlotForm::PrintTo(QPrinter& printer) {
     NoteLegendPosition();
-    printer.setDocName(graph_.Caption);
+    printer.setDocName(graph_.CaptionText());
     QPainter painter;
     if (!painter.begin(&printer))
         throw UserError(QStringLiteral("The graph could not be printed: the printer (%1) did not "

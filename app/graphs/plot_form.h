@@ -101,6 +101,9 @@ class TPlotForm : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Ctrl+Z opens the Plot menu here; the main window's Undo keeps it everywhere else.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildMenu();

@@ -31,7 +31,7 @@ void LayoutScreen(const TGraphPlot& g, TPlotLayout& l) {
         p.T = c.T + h / 2 + dy / 4;
         p.B = c.B - TitleMargin(h, dy);
     }
-    if (!g.Title.isEmpty()) {
+    if (!g.ShownTitle().isEmpty()) {
         if (g.TitleOnTop)
             p.T += h / 8 + h;
         else
@@ -52,7 +52,7 @@ void LayoutPage(const TGraphPlot& g, TPlotLayout& l) {
         p.T = c.T;
         p.B = c.B - TitleMargin(h, dy);
     }
-    if (!g.Title.isEmpty()) {
+    if (!g.ShownTitle().isEmpty()) {
         if (g.TitleOnTop)
             p.T += dy / 4;
         else

@@ -39,9 +39,7 @@ void TPlotLegend::Rebuild() {
     entries_ = ActiveLines(graph_);
     names_.clear();
     for (int line : entries_) {
-        QString name = graph_.DisplayName(line);
-        if (graph_.onGetCaption) graph_.onGetCaption(line, name);
-        names_ << name;
+        names_ << graph_.LegendName(line);
     }
     setFont(GraphFont(FontPixels()));
     itemHeight_ = FontPixels() * 3 / 2;

@@ -55,6 +55,8 @@ class PlotFileReader {
     void BuildLayers();
     void NameStages(int block);
     void EvenOutLines();
+    bool AtSpringsPart();
+    void ReadSprings(int blocks);
     void SetCaptions(int units);
 
     TGraphSets& g_;
@@ -65,6 +67,7 @@ class PlotFileReader {
     int unitsRead_ = 1; // the last units code read
     int maxRows_ = 0;
     int maxNodes_ = 0;
+    bool springs_ = false; // the file has the earth-pressure springs' part
     // Points read for each line of pltLD and of the depth lists (the rest is padding).
     std::vector<int> pressureRead_;
     std::vector<int> nodesRead_;
@@ -230,6 +233,54 @@ void PlotFileReader::EvenOutLines() {
         even(*list, nodesRead_, maxNodes_);
 }
 
+// Whether words follow the last block and begin the springs' part; a part of another kind,
+// written by a later program, is left alone.
+bool PlotFileReader::AtSpringsPart() {
+    while (!in_.AtEnd() && !in_.MoreWordsOnLine())
+        in_.ReadLine();
+    if (in_.AtEnd()) return false;
+    const QStringList words = SplitWords(in_.ReadLine());
+    return words.size() >= 2 && words[0] == QLatin1String("EARTH-PRESSURE") &&
+           words[1] == QLatin1String("SPRINGS");
+}
+
+// The springs' part: per block the limits and the pressure at the solution on both sides. The
+// earth-pressure graph shows those of the block whose p-y curves it keeps: the backfill side
+// to the right, the excavation side to the left.
+void PlotFileReader::ReadSprings(int blocks) {
+    if (!AtSpringsPart()) return;
+    const int count = Count(kMaxPlotBlocks, "springs blocks", blocks - 1);
+    const int shown = pyBlock_ < 0 ? count - 1 : std::min(pyBlock_, count - 1);
+    static const char* const kNames[8] = {
+        "Active, backfill side",    "At rest, backfill side",
+        "Passive, backfill side",   "At the solution, backfill side",
+        "Active, excavation side",  "At rest, excavation side",
+        "Passive, excavation side", "At the solution, excavation side"};
+    TLineList& lines = g_.pltLD().Lines;
+    const double depthFactor = unitsRead_ == 1 ? 12.0 : 1.0;
+    for (int k = 0; k < count; ++k) {
+        const int rows = Count(kMaxPlotNodes, "springs rows", k);
+        in_.ReadReal(); // WA
+        const bool keep = k == shown;
+        if (keep) {
+            lines.SetLineCount(0);
+            lines.SetLineCount(8);
+            lines.SetPointCount(rows);
+            for (int l = 0; l < 8; ++l)
+                lines[l].Name = QString::fromLatin1(kNames[l]);
+        }
+        for (int j = 0; j < rows; ++j) {
+            const double depth = in_.ReadReal() / depthFactor;
+            for (int l = 0; l < 8; ++l) {
+                const double pressure = in_.ReadReal();
+                if (keep)
+                    lines[l].Points[static_cast<size_t>(j)] = {l < 4 ? pressure : -pressure, depth};
+            }
+        }
+    }
+    springs_ = count > 0;
+}
+
 void PlotFileReader::SetCaptions(int units) {
     const bool english = units == 1;
     const QString depth = english ? QStringLiteral("Depth (ft)") : QStringLiteral("Depth (m)");
@@ -242,6 +293,9 @@ void PlotFileReader::SetCaptions(int units) {
     g_.pltShear().YCaption = depth;
     g_.pltSoil().YCaption = depth;
     g_.pltLD().YCaption = depth;
+    g_.pltLD().XCaption =
+        springs_ ? QStringLiteral("Earth pressure") : QStringLiteral("Distributed load");
+    g_.pltLD().XUnits = springs_ ? QStringLiteral("F/L^2") : QStringLiteral("F/L");
     TGraphPlot& dms = g_.pltDMS();
     dms.XCaption = g_.pltDef().XCaption;
     dms.YCaption = g_.pltDef().YCaption;
@@ -300,6 +354,7 @@ void PlotFileReader::Read(TPlotReadResult& result) {
     }
 
     EvenOutLines();
+    ReadSprings(blocks);
     SetCaptions(unitsRead_);
     for (GraphKind kind : kAllGraphs)
         g_.Get(kind).SetUnits(unitsRead_);

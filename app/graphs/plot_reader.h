@@ -41,7 +41,7 @@ struct TPlotReadResult {
 
 // Message shown by callers that show reading errors.
 inline const QString kPlotReadFailure =
-    QStringLiteral("An error occured in running the main program.");
+    QStringLiteral("An error occurred in running the main program.");
 
 // Fills the graph sets from the plot data file. The graph sets keep what was read before a
 // failure. pyBlock chooses whose block's p-y curves the p-y graph keeps (0-based; -1 the last).

@@ -94,7 +94,7 @@ void WorkbookWriter::WriteLegendSheet(const std::vector<const TGraphPlot*>& grap
         const int k = static_cast<int>(i) + 1;
         const int row = k + 1;
         Check(worksheet_write_number(sheet, row, 1, k, nullptr));
-        Text(sheet, widths, row, 2, graphs[i]->Caption);
+        Text(sheet, widths, row, 2, graphs[i]->CaptionText());
         Link(sheet, widths, row, 3, QStringLiteral("Page_%1!A1").arg(k),
              QStringLiteral("Page_%1").arg(k));
         Text(sheet, widths, row, 4, QStringLiteral("Plot_%1").arg(k));
@@ -109,7 +109,7 @@ void WorkbookWriter::WriteDataSheet(const TGraphPlot& g, int k) {
     if (!sheet) Fail(QStringLiteral("The sheet \"%1\" could not be added.").arg(name));
     ColumnWidths widths;
     Link(sheet, widths, 0, 6, QStringLiteral("Legend!A1"), QStringLiteral("Go to Legend Page"));
-    Text(sheet, widths, 0, 0, g.Caption);
+    Text(sheet, widths, 0, 0, g.CaptionText());
     Text(sheet, widths, 1, 0, QStringLiteral("X"));
     Text(sheet, widths, 1, 1, AxisTitle(g.XCaption, g.XUnits, g.Units()));
     Text(sheet, widths, 2, 0, QStringLiteral("Y"));
@@ -117,7 +117,7 @@ void WorkbookWriter::WriteDataSheet(const TGraphPlot& g, int k) {
     const int points = g.Lines.PointCount();
     for (int t = 0; t < g.Lines.Count(); ++t) {
         const lxw_col_t x = static_cast<lxw_col_t>(2 * t), y = x + 1;
-        Text(sheet, widths, 3, x, g.DisplayName(t));
+        Text(sheet, widths, 3, x, g.LegendName(t));
         Text(sheet, widths, 4, x, QStringLiteral("X"));
         Text(sheet, widths, 4, y, QStringLiteral("Y"));
         const auto& line = g.Lines[t].Points;
@@ -145,7 +145,7 @@ void WorkbookWriter::WriteChartSheet(const TGraphPlot& g, int k) {
         lxw_chart_series* series =
             chart_add_series(chart, range(xs).constData(), range(ys).constData());
         if (!series) Fail(QStringLiteral("A series of \"%1\" could not be added.").arg(g.Caption));
-        chart_series_set_name(series, g.DisplayName(t - 1).toUtf8().constData());
+        chart_series_set_name(series, g.LegendName(t - 1).toUtf8().constData());
     }
     chart_title_off(chart);
     chart_axis_set_name(chart->x_axis,

@@ -7,18 +7,87 @@
 #include "app/main/dialogs/dlg_wall_configuration.h"
 #include "app/main/dialogs/dlg_wall_properties.h"
 #include "app/main/main_actions.h"
+#include "app/main/model_history.h"
+#include "app/model/model_snapshot.h"
 #include "app/table/widgets/help_picture.h"
 #include "app/table/widgets/information.h"
 #include "app/table/widgets/table_windows.h"
 
+#include "app/table/enum_column.h"
+
 #include <QPointer>
+#include <QStatusBar>
 
 namespace korvel::app {
 namespace {
 
 const QString kStagedKey = QStringLiteral("dlgStaged");
 
+// The help picture of each input table window.
+void InstallHelpPictures(TInputTables& tables) {
+    tables.PileSect().SetHelpPicture(pictures::WallNodes());
+    tables.SoilLayer().SetHelpPicture(pictures::WallNodes());
+    tables.BoundCond().SetHelpPicture(pictures::WallNodes());
+    tables.SoilStrength().SetHelpPicture(pictures::Springs());
+    tables.TiebackTable1().SetHelpPicture(pictures::Tieback());
+    tables.PYMod().SetHelpPicture(pictures::PYModification());
+    tables.DistLoad().SetHelpPicture(pictures::EarthPressure());
+    tables.LongDist().SetHelpPicture(pictures::EarthPressure());
+    tables.SurchargeTable().SetHelpPicture(pictures::Surcharge());
+    tables.NewSoil().SetHelpPicture(pictures::SoilLayers());
+    tables.LongSoil().SetHelpPicture(pictures::SoilLayers());
+    tables.PYCurves2().SetHelpPicture(pictures::WallNodes());
+    tables.MEICurves2().SetHelpPicture(pictures::WallNodes());
+}
+
+bool AllZero(const TTableSnapshot& table) {
+    for (const auto& column : table.columns)
+        for (const TCellSnapshot& cell : column)
+            if (cell.number != 0) return false;
+    return true;
+}
+
+// What choosing another soil type did to layers whose parameter tables held values, one
+// sentence per layer ("Choosing Soft Clay for layer 1 replaced its Sand parameters by an empty
+// table.").
+QStringList ReplacedLayers(const TTableSnapshot* before, const TTableSnapshot* after,
+                           const QStringList& types) {
+    QStringList layers;
+    if (!before || !after || before->columns.size() < 3 || after->columns.size() < 3) return layers;
+    const auto name = [&types](double type) {
+        const int k = static_cast<int>(type);
+        return k >= 1 && k <= types.size() ? types[k - 1] : QStringLiteral("soil type %1").arg(k);
+    };
+    const auto& typesBefore = before->columns[0];
+    const auto& typesAfter = after->columns[0];
+    const auto& parameters = before->columns[2];
+    for (std::size_t r = 0; r < typesBefore.size() && r < typesAfter.size(); ++r) {
+        if (typesBefore[r].number == typesAfter[r].number || parameters[r].table.empty() ||
+            AllZero(parameters[r].table.front()))
+            continue;
+        layers << QStringLiteral("Choosing %1 for layer %2 replaced its %3 parameters by an empty "
+                                 "table.")
+                      .arg(name(typesAfter[r].number))
+                      .arg(r + 1)
+                      .arg(name(typesBefore[r].number));
+    }
+    return layers;
+}
+
 } // namespace
+
+void TMainForm::NoteSoilTypeChanges(const TModelSnapshot& before, const TModelSnapshot& after) {
+    QStringList layers;
+    for (TGridTable* table : {&tables_->NewSoil(), &tables_->LongSoil()}) {
+        const auto* choices = dynamic_cast<const TEnumColumn*>(&table->Column(0));
+        layers += ReplacedLayers(before.TableOf(*table), after.TableOf(*table),
+                                 choices ? choices->Choices() : QStringList());
+    }
+    if (layers.isEmpty()) return;
+    statusBar()->showMessage(layers.join(u' ') +
+                             QStringLiteral(" Edit \u203a Undo (Ctrl+Z) restores the old "
+                                            "parameters."));
+}
 
 void TMainForm::ConnectDataCommands() {
     auto& a = *actions_;
@@ -35,9 +104,13 @@ void TMainForm::ConnectDataCommands() {
         OpenTextFile(path); // tells the user itself when the editor does not start
         return true;
     };
+    host.edits = this;
     InstallTableWindows(t.PlainRegistry(), host);
     InstallTableWindows(t.ChartRegistry(), host);
     InstallHelpPictures(t);
+    history_->SetOnChange([this](const TModelSnapshot& before, const TModelSnapshot& after) {
+        NoteSoilTypeChanges(before, after);
+    });
     // The windows' messages go through this window's prompts.
     SetInformationHandler([form = QPointer<TMainForm>(this)](QWidget* parent, const QString& text) {
         if (form) {
@@ -65,6 +138,7 @@ void TMainForm::ConnectDataCommands() {
 
     // Dialogs read the model again when another command has changed it.
     const auto follow = [this](TDialogWindow* dialog) {
+        dialog->SetModelEdits(this);
         connect(this, &TMainForm::modelReplaced, dialog, &TDialogWindow::Load);
         connect(this, &TMainForm::optionsChanged, dialog, &TDialogWindow::Load);
         return dialog;
@@ -99,7 +173,9 @@ void TMainForm::ConnectDataCommands() {
     // The staged construction dialog: modal from the Options menu, a child window from its
     // tool button.
     const auto makeStaged = [this] {
-        return new TDlgStaged(model_, [this](int stages) { SetNumberOfStages(stages); });
+        auto* staged = new TDlgStaged(model_, [this](int stages) { SetNumberOfStages(stages); });
+        staged->SetModelEdits(this);
+        return staged;
     };
     dialog(a.stagedButton, kStagedKey, makeStaged);
     Connect(a.staged, [this, makeStaged] {

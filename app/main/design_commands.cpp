@@ -72,7 +72,7 @@ TStudyResult RunWithProgress(const TStudyPlan& plan, QWidget* owner) {
 } // namespace
 
 void TMainForm::ConnectDesignCommands() {
-    auto* options = NewAction("actAnalysisOptions", QStringLiteral("Analysis Op&tions..."));
+    auto* options = NewAction("actAnalysisOptions", QStringLiteral("Anal&ysis Options..."));
     actions_->optionsMenu->insertAction(actions_->textEditorOption, options);
     Connect(options, [this] { ShowAnalysisOptions(); });
 
@@ -84,6 +84,8 @@ void TMainForm::ConnectDesignCommands() {
 void TMainForm::ShowAnalysisOptions() {
     children_->Show(kAnalysisOptionsKey, [this] {
         auto* dialog = new TDlgAnalysisOptions(model_);
+        // Its changes are steps of Edit > Undo like every other dialog's.
+        dialog->SetModelEdits(this);
         connect(this, &TMainForm::modelReplaced, dialog, &TDialogWindow::Load);
         connect(this, &TMainForm::optionsChanged, dialog, &TDialogWindow::Load);
         return dialog;

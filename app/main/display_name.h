@@ -7,6 +7,8 @@
 namespace korvel::app {
 
 inline const QString kProgramVersion = QStringLiteral("2015.5.20");
+// The title of the program's message boxes.
+inline const QString kProgramTitle = QStringLiteral("KORVEL 2015");
 inline const QString kDataExtension = QStringLiteral(".kv5d");
 
 // The file name without folder; ".kv5d" (any case) removed; the first character upper-cased

@@ -19,8 +19,6 @@ namespace {
 // The engine reads each name of the run control file into 255 characters.
 constexpr int kEngineNameLength = 255;
 
-const QString kCompleted = QStringLiteral(
-    "Computations are completed. Please, check output file for results or error messages.");
 const QString kRefused =
     QStringLiteral("Computations can not be performed. Executable files are not consistent.\n"
                    "You may need to reinstall the program.");
@@ -55,15 +53,15 @@ TRunFiles RunFilesOf(const QString& dataFileName) {
             WithExtension(data, QStringLiteral(".kv5r"))};
 }
 
-QStringList ControlFileLines(const TRunFiles& files) {
-    return {kProgramVersion,
-            QStringLiteral("KORVEL 2015"),
-            QStringLiteral("Marnex, KORVEL"),
-            QStringLiteral("1"),
-            files.data,
-            files.report,
-            files.plot,
-            files.notes};
+QList<QByteArray> ControlFileLines(const TRunFiles& files) {
+    return {kProgramVersion.toLatin1(),
+            "KORVEL 2015",
+            "Marnex, KORVEL",
+            "1",
+            QFile::encodeName(files.data),
+            QFile::encodeName(files.report),
+            QFile::encodeName(files.plot),
+            QFile::encodeName(files.notes)};
 }
 
 TFileStamp TFileStamp::Of(const QString& path) {
@@ -109,7 +107,7 @@ TRunOutcome TEngineRunner::Run(const TRunFiles& files) {
                 QStringLiteral("Cannot make a working folder for the analysis:\n%1")
                     .arg(folder.errorString())};
     try {
-        WriteTextLines(folder.filePath(QStringLiteral("names.dat")), ControlFileLines(files));
+        WriteByteLines(folder.filePath(QStringLiteral("names.dat")), ControlFileLines(files));
     } catch (const EInOutError& e) {
         return {TRunResult::ControlFileFailed, e.message()};
     }
@@ -152,7 +150,7 @@ TRunOutcome TEngineRunner::Run(const TRunFiles& files) {
     if (!ReportIsComplete(files.report, before))
         return {TRunResult::ReportNotWritten,
                 QStringLiteral("The analysis could not write its results: ") + files.report};
-    return {TRunResult::Completed, kCompleted};
+    return {TRunResult::Completed, {}};
 }
 
 } // namespace korvel::app

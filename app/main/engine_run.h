@@ -31,12 +31,15 @@ enum class TRunResult {
 
 struct TRunOutcome {
     TRunResult result = TRunResult::Completed;
-    // What the user is told ("\n" between lines).
+    // What the user is told ("\n" between lines) when the run did not complete; a completed
+    // run is told from its report.
     QString message;
 };
 
-// The lines of the run control file "names.dat" for the files of a run.
-QStringList ControlFileLines(const TRunFiles& files);
+// The lines of the run control file "names.dat" for the files of a run. The file names are
+// in the file system's encoding (UTF-8 on Linux), so the engine opens the very files the
+// program names, whatever letters their names or folders hold.
+QList<QByteArray> ControlFileLines(const TRunFiles& files);
 
 // True when the report exists, was written after `before` (its time or identity changed), and
 // ends with "END OF ANALYSIS".

@@ -1,6 +1,7 @@
 // New, Open, Save, Save As, the recent-file list, dropped files and the start-up file.
 #include "app/main/display_name.h"
 #include "app/main/main_actions.h"
+#include "app/main/model_history.h"
 #include "app/main/stage_commands.h"
 
 #include <QDir>
@@ -58,10 +59,12 @@ bool TMainForm::AskToSave() {
 void TMainForm::FileNew() {
     if (!AskToSave()) return;
     if (!children_->CloseAll()) return;
+    DiscardModel();
     model_ = TProgramData(*tables_);
     model_.Options = NewModelOptions();
+    history_->Clear(true);
     saveNeedsName_ = false;
-    DropResults();
+    DropResults(true);
     AfterModelReplaced();
 }
 
@@ -86,24 +89,30 @@ void TMainForm::OpenDropped(const QString& path) {
 
 void TMainForm::OpenFile(const QString& path, int generation, bool interactive) {
     if (!children_->CloseAll()) return;
+    DiscardModel();
     const QString file = QFileInfo(path).absoluteFilePath();
     QDir::setCurrent(QFileInfo(file).absolutePath());
     const TReadResult read = OpenDataFile(model_, file, generation);
     // A file read only in part must not be replaced by the part on the next save.
     saveNeedsName_ = !read.Complete();
     if (saveNeedsName_) model_.SetModified();
-    DropResults();
+    DropResults(true);
     const QString plot = RunFilesOf(file).plot;
     if (QFile::exists(plot)) resultsLoaded_ = ReadResults(plot, false);
-    if (interactive) AddRecent(file);
-    if (!read.Complete()) prompts_->Inform(read.error);
-    if (interactive)
-        for (const QString& warning : read.warnings)
-            prompts_->Inform(warning);
-    if (interactive)
-        prompts_->Inform(QStringLiteral("Data file: ") + DisplayName(file) +
-                         QStringLiteral(", has been read by KORVEL 2015"));
+    if (read.Complete()) {
+        // Only a file read whole is one to come back to.
+        AddRecent(file);
+        if (interactive) {
+            for (const QString& warning : read.warnings)
+                prompts_->Inform(warning);
+            prompts_->Inform(QStringLiteral("Data file: ") + DisplayName(file) +
+                             QStringLiteral(", has been read by KORVEL 2015"));
+        }
+    } else {
+        prompts_->Inform(NotReadWhole(file, read.error));
+    }
     if (model_.StageCount > 1) SplitStagedFile(file);
+    history_->Clear(!model_.IsModified());
     AfterModelReplaced();
 }
 
@@ -120,6 +129,12 @@ void TMainForm::SplitStagedFile(const QString& path) {
         model_.SetModified();
         prompts_->Inform(converted.error);
     }
+}
+
+void TMainForm::DiscardModel() {
+    if (model_.StageCount <= 1 || !model_.IsModified()) return;
+    for (int k = 1; k <= 5; ++k)
+        QFile::remove(StagePath(model_.DataFileName, k));
 }
 
 void TMainForm::AfterModelReplaced() {
@@ -140,10 +155,11 @@ void TMainForm::FileSave() {
 void TMainForm::WriteModel() {
     if (model_.StageCount == 1) {
         WriteDataFile(model_);
-        return;
+    } else {
+        JoinStageFiles(model_.DataFileName, model_.DataFileName, model_.StageCount, model_.Options);
+        model_.ClearModified();
     }
-    JoinStageFiles(model_.DataFileName, model_.DataFileName, model_.StageCount, model_.Options);
-    model_.ClearModified();
+    history_->MarkSaved();
 }
 
 void TMainForm::FileSaveAs() {
@@ -177,6 +193,7 @@ bool TMainForm::SaveAsTo(const QString& path) {
         }
     }
     saveNeedsName_ = false;
+    history_->MarkSaved();
     return true;
 }
 

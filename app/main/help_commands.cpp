@@ -1,13 +1,12 @@
 // The Help menu: the manuals, the about box and the update check.
 #include "app/main/display_name.h"
 #include "app/main/main_actions.h"
+#include "app/main/text_editor.h"
 #include "app/main/update_check.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace korvel::app {
 
@@ -30,7 +29,7 @@ void TMainForm::OpenDocument(const QString& relativePath) {
                              .arg(QDir::cleanPath(path)));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    OpenWithDesktop(path, this, [this, path] { prompts_->Inform(NoDesktopProgramMessage(path)); });
 }
 
 void TMainForm::ShowAbout() {

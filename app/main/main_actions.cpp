@@ -48,6 +48,11 @@ void TMainForm::CreateActions() {
         a.recent[i]->setVisible(false);
     }
 
+    a.undo = NewAction("actEditUndo", QStringLiteral("&Undo"));
+    a.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    a.redo = NewAction("actEditRedo", QStringLiteral("&Redo"));
+    a.redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+
     a.title = NewAction("actDataTitle", QStringLiteral("&Title"), QStringLiteral("Title"));
     a.title->setIcon(Icon("title"));
     a.wallProperties = NewAction("actDataWallProperties", QStringLiteral("Wall &Properties"),
@@ -58,20 +63,20 @@ void TMainForm::CreateActions() {
                   QStringLiteral("Wall Configuration"));
     a.wallConfiguration->setIcon(Icon("wall-configuration"));
     a.soilLayers = NewAction("actDataSoilLayers", QStringLiteral("&Soil Layer Data"));
-    a.soilShort = NewAction("actDataSoilShortTerm", QStringLiteral("Short-Term"));
-    a.soilLong = NewAction("actDataSoilLongTerm", QStringLiteral("Long-Term"));
+    a.soilShort = NewAction("actDataSoilShortTerm", QStringLiteral("&Short-Term"));
+    a.soilLong = NewAction("actDataSoilLongTerm", QStringLiteral("&Long-Term"));
     // The button stays in the tool bar (disabled) while the menu item gives way to a submenu.
     a.soilButton = NewAction("actSoilLayersButton", QStringLiteral("Soil Layers"),
                              QStringLiteral("Soil Layers"));
     a.soilButton->setIcon(Icon("soil-layers"));
     a.distributed =
         NewAction("actDataDistributed", QStringLiteral("&Distributed Active Earth Pressure"));
-    a.distShort = NewAction("actDataDistributedShortTerm", QStringLiteral("Short-Term"));
-    a.distLong = NewAction("actDataDistributedLongTerm", QStringLiteral("Long-Term"));
+    a.distShort = NewAction("actDataDistributedShortTerm", QStringLiteral("&Short-Term"));
+    a.distLong = NewAction("actDataDistributedLongTerm", QStringLiteral("&Long-Term"));
     a.surcharge = NewAction("actDataSurcharge", QStringLiteral("&Additional Surcharge Loads"));
     a.concentratedLoads =
         NewAction("actDataConcentratedLoads", QStringLiteral("&Concentrated Loads on the Wall"));
-    a.tiebacks = NewAction("actDataTiebacks", QStringLiteral("Tieback (Ground Anchor) Data"));
+    a.tiebacks = NewAction("actDataTiebacks", QStringLiteral("Tieback (&Ground Anchor) Data"));
     a.restraints = NewAction("actDataRestraints",
                              QStringLiteral("&Boundary Condition on Deflection or Slope"));
     a.pyModification =
@@ -80,7 +85,7 @@ void TMainForm::CreateActions() {
     a.springs =
         NewAction("actDataSprings", QStringLiteral("&Lateral Springs and Rotational Restraints"));
     a.momentEI =
-        NewAction("actDataMomentEI", QStringLiteral("Sets of Nonlinear Moment vs EI Curves"));
+        NewAction("actDataMomentEI", QStringLiteral("Sets of Nonlinear &Moment vs EI Curves"));
 
     auto* units = new QActionGroup(this);
     a.unitsEnglish =
@@ -90,21 +95,21 @@ void TMainForm::CreateActions() {
     for (QAction* item : {a.unitsEnglish, a.unitsSI, a.unitsOther})
         units->addAction(item);
     auto* pressure = new QActionGroup(this);
-    a.pressureUser =
-        Checkable(NewAction("actPressureUser", QStringLiteral("Earth-Pressure Specified by User")));
+    a.pressureUser = Checkable(
+        NewAction("actPressureUser", QStringLiteral("Earth-Pressure Specified by &User")));
     a.pressureTriangular =
         Checkable(NewAction("actPressureTriangular",
-                            QStringLiteral("Generate Triangular-Distribution Earth-Pressure")));
+                            QStringLiteral("Generate &Triangular-Distribution Earth-Pressure")));
     a.pressureTrapezoidal = Checkable(
         NewAction("actPressureTrapezoidal",
-                  QStringLiteral("Generate Trapezoidal-Distribution Pressure (Anchored Walls)")));
+                  QStringLiteral("Generate Tra&pezoidal-Distribution Pressure (Anchored Walls)")));
     for (QAction* item : {a.pressureUser, a.pressureTriangular, a.pressureTrapezoidal})
         pressure->addAction(item);
     a.generatePY = Checkable(NewAction("actGeneratePY", QStringLiteral("Generate &p-y Curves")));
     a.applyLoads =
         Checkable(NewAction("actApplyLoads", QStringLiteral("Apply &Concentrated Loads")));
     a.applyTiebacks =
-        Checkable(NewAction("actApplyTiebacks", QStringLiteral("Apply Tieback (Ground  Anchor)")));
+        Checkable(NewAction("actApplyTiebacks", QStringLiteral("Apply Tie&back (Ground  Anchor)")));
     a.applyRestraints = Checkable(NewAction(
         "actApplyRestraints", QStringLiteral("Apply &Restraints on Deflection or Slope")));
     a.applyExternalPY = Checkable(NewAction(
@@ -114,9 +119,9 @@ void TMainForm::CreateActions() {
     a.applyPYModification = Checkable(NewAction(
         "actApplyPYModification", QStringLiteral("Apply External p-y &Modification Factors ")));
     a.applySurcharge = Checkable(
-        NewAction("actApplySurcharge", QStringLiteral("Apply Additional Surcharge Loads")));
+        NewAction("actApplySurcharge", QStringLiteral("Apply Additional Surc&harge Loads")));
     a.applyMomentEI = Checkable(
-        NewAction("actApplyMomentEI", QStringLiteral("Apply Nonlinear Moment vs EI Curves")));
+        NewAction("actApplyMomentEI", QStringLiteral("Apply &Nonlinear Moment vs EI Curves")));
     a.longTerm = Checkable(
         NewAction("actLongTerm", QStringLiteral("Conduct Short-Term and Long-Term &Analyses")));
     a.staged = Checkable(
@@ -148,8 +153,9 @@ void TMainForm::CreateActions() {
     a.viewGeometry = NewAction("actViewGeometry", QStringLiteral("&View Wall Geometry"),
                                QStringLiteral("View Soil Profile"));
     a.viewGeometry->setIcon(Icon("soil-profile"));
-    a.view3D = NewAction("act3DView", QStringLiteral("3D View"), QStringLiteral("3D View"));
+    a.view3D = NewAction("act3DView", QStringLiteral("&3D View"), QStringLiteral("3D View"));
     a.view3D->setIcon(Icon("view3d"));
+    a.resultsSummary = NewAction("actResultsSummary", QStringLiteral("Results &Summary"));
 
     const struct {
         const char* name;
@@ -162,31 +168,34 @@ void TMainForm::CreateActions() {
         {"actGraphMoment", "&Moment vs Depth", "Moment Diagram", "graph-moment"},
         {"actGraphShear", "&Shear vs Depth", "Shear Diagram", "graph-shear"},
         {"actGraphReaction", "Net &Reaction vs Depth", "Net Reaction Diagram", "graph-reaction"},
-        {"actGraphDMV", "&Deflection, Moment and Shear", "DMV Diagrams", "graph-dmv"},
+        // "&Deflection vs Depth" has the D.
+        {"actGraphDMV", "Deflection, Moment &and Shear", "DMV Diagrams", "graph-dmv"},
         {"actGraphPressure", "Earth &Pressure Distribution", "Pressure Diagram", "graph-pressure"},
-        {"actGraphPressureCombined", "Earth Pressure Combined", "", nullptr},
+        {"actGraphPressureCombined", "Earth Pressure &Combined", "", nullptr},
     };
     for (int g = 0; g < kGraphCount; ++g) {
         a.graph[g] = NewAction(graphs[g].name, QString::fromLatin1(graphs[g].text),
                                QString::fromLatin1(graphs[g].hint));
         if (graphs[g].icon) a.graph[g]->setIcon(Icon(QString::fromLatin1(graphs[g].icon)));
     }
-    a.exportExcel = NewAction("actExportExcel", QStringLiteral("Export Plots To Excel"));
+    a.exportExcel = NewAction("actExportExcel", QStringLiteral("E&xport Plots To Excel"));
 
     a.cascade = NewAction("actCascade", QStringLiteral("&Cascade"));
     a.arrangeIcons = NewAction("actArrangeIcons", QStringLiteral("&Arrange Icons"));
+    a.closeWindow = NewAction("actCloseWindow", QStringLiteral("C&lose"));
+    a.closeWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
 
     const char* show3D[10][2] = {
-        {"act3DShowWall", "Wall"},
-        {"act3DShowSoil", "Soil Layers"},
-        {"act3DShowWater", "Water Level"},
-        {"act3DShowUniformLoad", "Uniform Load at Backfill"},
-        {"act3DShowSurcharge", "Additional Surcharge"},
-        {"act3DShowLoads", "Concentrated Loads"},
-        {"act3DShowTiebacks", "Tie Backs"},
-        {"act3DShowBoundary", "Boundary Conditions"},
-        {"act3DShowSprings", "Lateral Springs"},
-        {"act3DDeformedShape", "Deformed Shape"},
+        {"act3DShowWall", "&Wall"},
+        {"act3DShowSoil", "&Soil Layers"},
+        {"act3DShowWater", "Water &Level"},
+        {"act3DShowUniformLoad", "&Uniform Load at Backfill"},
+        {"act3DShowSurcharge", "&Additional Surcharge"},
+        {"act3DShowLoads", "&Concentrated Loads"},
+        {"act3DShowTiebacks", "&Tie Backs"},
+        {"act3DShowBoundary", "&Boundary Conditions"},
+        {"act3DShowSprings", "Lateral S&prings"},
+        {"act3DDeformedShape", "&Deformed Shape"},
     };
     for (int i = 0; i < 10; ++i)
         a.show3D[i] = Checkable(NewAction(show3D[i][0], QString::fromLatin1(show3D[i][1])));
@@ -222,7 +231,8 @@ void TMainForm::CreateActions() {
     a.helpTechnicalManual =
         NewAction("actHelpTechnicalManual", QStringLiteral("&Technical Manual"));
     a.helpAbout = NewAction("actHelpAbout", QStringLiteral("&About..."));
-    a.helpUpdates = NewAction("actHelpUpdates", QStringLiteral("Check for &Updates"));
+    // "&User's Manual" has the U.
+    a.helpUpdates = NewAction("actHelpUpdates", QStringLiteral("Check for U&pdates"));
 }
 
 void TMainForm::CreateMenus() {
@@ -237,6 +247,9 @@ void TMainForm::CreateMenus() {
     a.fileMenu->addSeparator();
     a.fileMenu->addAction(a.fileExit);
 
+    a.editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    a.editMenu->addActions({a.undo, a.redo});
+
     a.dataMenu = bar->addMenu(QStringLiteral("Da&ta"));
     a.dataMenu->addActions({a.title, a.wallProperties, a.wallConfiguration, a.soilLayers});
     a.soilMenu = a.dataMenu->addMenu(QStringLiteral("&Soil Layer Data"));
@@ -250,7 +263,7 @@ void TMainForm::CreateMenus() {
     a.optionsMenu = bar->addMenu(QStringLiteral("&Options"));
     a.unitsMenu = a.optionsMenu->addMenu(QStringLiteral("&Units"));
     a.unitsMenu->addActions({a.unitsEnglish, a.unitsSI, a.unitsOther});
-    a.pressureMenu = a.optionsMenu->addMenu(QStringLiteral("Earth-Pressure Options"));
+    a.pressureMenu = a.optionsMenu->addMenu(QStringLiteral("Ear&th-Pressure Options"));
     a.pressureMenu->addActions({a.pressureUser, a.pressureTriangular, a.pressureTrapezoidal});
     a.optionsMenu->addActions({a.generatePY, a.applyLoads, a.applyTiebacks, a.applyRestraints,
                                a.applyExternalPY, a.applySprings, a.applyPYModification,
@@ -264,7 +277,8 @@ void TMainForm::CreateMenus() {
     a.stageMenu->addAction(a.copyPreviousStage);
 
     a.computationMenu = bar->addMenu(QStringLiteral("&Computation"));
-    a.computationMenu->addActions({a.run, a.editInput, a.editNotes, a.editOutput});
+    a.computationMenu->addActions(
+        {a.run, a.editInput, a.editNotes, a.editOutput, a.resultsSummary});
     a.computationMenu->addSeparator();
     a.computationMenu->addActions({a.viewGeometry, a.view3D});
 
@@ -275,8 +289,10 @@ void TMainForm::CreateMenus() {
     a.graphicsMenu->addAction(a.exportExcel);
 
     a.windowMenu = bar->addMenu(QStringLiteral("&Window"));
+    // The menu is rebuilt when it opens; the close command's shortcut works before that too.
+    addAction(a.closeWindow);
 
-    a.show3DMenu = bar->addMenu(QStringLiteral("Show 3DView"));
+    a.show3DMenu = bar->addMenu(QStringLiteral("Show &3DView"));
     for (QAction* item : a.show3D)
         a.show3DMenu->addAction(item);
     a.show3DMenu->menuAction()->setVisible(false);

@@ -24,6 +24,7 @@ enum TGraph {
 
 struct TMainForm::TActions {
     QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
     QMenu* dataMenu = nullptr;
     QMenu* optionsMenu = nullptr;
     QMenu* unitsMenu = nullptr;
@@ -40,6 +41,8 @@ struct TMainForm::TActions {
     QAction *fileNew, *fileOpen, *fileSave, *fileSaveAs, *fileExit;
     std::array<QAction*, 10> recent{};
 
+    QAction *undo, *redo;
+
     QAction *title, *wallProperties, *wallConfiguration, *soilLayers, *soilShort, *soilLong,
         *soilButton, *distributed, *distShort, *distLong, *surcharge, *concentratedLoads, *tiebacks,
         *restraints, *pyModification, *externalPY, *springs, *momentEI;
@@ -54,10 +57,12 @@ struct TMainForm::TActions {
     QAction* copyPreviousStage;
 
     QAction *run, *editInput, *editNotes, *editOutput, *viewGeometry, *view3D;
+    QAction* resultsSummary;
     std::array<QAction*, kGraphCount> graph{};
     QAction* exportExcel;
 
     QAction *cascade, *arrangeIcons;
+    QAction* closeWindow; // Ctrl+F4: closes the active child window
 
     // The "Show 3DView" menu and the 3-D tool buttons: shown while the 3-D view is open.
     std::array<QAction*, 10> show3D{}; // Wall ... Lateral Springs, Deformed Shape

@@ -1,11 +1,13 @@
 #include "app/main/main_form.h"
 
 #include "app/main/display_name.h"
-#include "app/main/editing_window.h"
 #include "app/main/main_actions.h"
+#include "app/main/model_history.h"
 #include "app/main/stage_commands.h"
 #include "app/main/text_editor.h"
+#include "app/main/window_geometry.h"
 #include "app/table/user_error.h"
+#include "app/table/widgets/editing_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -38,6 +41,7 @@ TMainForm::TMainForm(QWidget* parent)
     model_.Options = NewModelOptions();
     setObjectName(QStringLiteral("MainForm"));
     setAcceptDrops(true);
+    history_ = new TModelHistory(model_, this);
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(area_);
@@ -58,6 +62,8 @@ TMainForm::TMainForm(QWidget* parent)
     Connect(a.fileExit, [this] { close(); });
     for (int i = 0; i < 10; ++i)
         Connect(a.recent[i], [this, i] { OpenRecent(i); });
+    Connect(a.undo, [this] { Undo(); });
+    Connect(a.redo, [this] { Redo(); });
 
     Connect(a.unitsEnglish, [this] { SetUnits(1); });
     Connect(a.unitsSI, [this] { SetUnits(2); });
@@ -76,15 +82,18 @@ TMainForm::TMainForm(QWidget* parent)
         {a.applyMomentEI, &TProgramData::SetApplyEICurves}};
     for (const auto& [action, set] : switches)
         Connect(action, [this, action = action, set = set] {
-            (model_.*set)(action->isChecked());
+            const bool on = action->isChecked();
+            Change(action->text().remove(u'&'), [this, on, set = set] { (model_.*set)(on); });
             emit optionsChanged();
         });
     Connect(a.applyTiebacks, [this] {
-        model_.SetApplyTiebacks(!model_.ApplyTiebacks);
+        Change(QStringLiteral("Apply Tieback"),
+               [this] { model_.SetApplyTiebacks(!model_.ApplyTiebacks); });
         emit optionsChanged();
     });
     Connect(a.applySurcharge, [this] {
-        model_.SetApplySurcharge(!model_.ApplySurcharge);
+        Change(QStringLiteral("Apply Additional Surcharge Loads"),
+               [this] { model_.SetApplySurcharge(!model_.ApplySurcharge); });
         emit optionsChanged();
     });
 
@@ -99,14 +108,19 @@ TMainForm::TMainForm(QWidget* parent)
 
     Connect(a.cascade, [this] { area_->cascadeSubWindows(); });
     Connect(a.arrangeIcons, [this] { area_->tileSubWindows(); });
+    Connect(a.closeWindow, [this] {
+        if (QMdiSubWindow* active = area_->activeSubWindow()) active->close();
+    });
 
     ConnectDataCommands();
     ConnectGraphicsCommands();
     ConnectViewCommands();
     ConnectHelpCommands();
     ConnectDesignCommands();
+    ConnectSummaryCommands();
 
     connect(a.fileMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateRecentItems);
+    connect(&history_->Stack(), &QUndoStack::indexChanged, this, &TMainForm::UpdateEditItems);
     connect(a.dataMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateDataItems);
     connect(a.optionsMenu, &QMenu::aboutToShow, this, &TMainForm::OnOptionsMenuShown);
     connect(a.pressureMenu, &QMenu::aboutToShow, this, &TMainForm::OnPressureMenuShown);
@@ -122,7 +136,7 @@ TMainForm::TMainForm(QWidget* parent)
         });
 
     connect(children_, &TChildWindows::childrenChanged, this, &TMainForm::RefreshControls);
-    resize(1100, 760);
+    RestoreWindowGeometry(*this, kMainWindowGeometry, QSize(1100, 760));
     RefreshControls();
 }
 
@@ -130,6 +144,7 @@ TMainForm::~TMainForm() {
     // Child windows refer to the tables and the model: they go first, including windows closed
     // but not yet deleted, and without telling this half-destroyed window that they went.
     disconnect(children_, nullptr, this, nullptr);
+    disconnect(&history_->Stack(), nullptr, this, nullptr);
     for (QMdiSubWindow* sub : area_->findChildren<QMdiSubWindow*>())
         delete sub;
     for (TGridTable* table : tables_->AllTables())
@@ -166,13 +181,57 @@ bool TMainForm::CommitEdits() {
     return !editing || editing->CommitEdits();
 }
 
+void TMainForm::Change(const QString& text, const std::function<void()>& change) {
+    // Also when the change fails part-way: what it did is a step and makes the model modified.
+    const auto after = qScopeGuard([this] {
+        if (!history_->AtSavedState()) model_.SetModified();
+        RefreshControls();
+    });
+    history_->Change(text, change);
+}
+
+void TMainForm::Undo() {
+    const QString failure = history_->Undo();
+    AfterHistoryMoved();
+    if (!failure.isEmpty()) prompts_->Inform(failure);
+}
+
+void TMainForm::Redo() {
+    const QString failure = history_->Redo();
+    AfterHistoryMoved();
+    if (!failure.isEmpty()) prompts_->Inform(failure);
+}
+
+void TMainForm::AfterHistoryMoved() {
+    // Back where the file was saved or opened, the model holds what its file holds.
+    if (history_->AtSavedState()) {
+        model_.ClearModified();
+    } else {
+        model_.SetModified();
+    }
+    // Open dialogs show the values the model has now.
+    emit optionsChanged();
+}
+
+void TMainForm::UpdateEditItems() {
+    const QUndoStack& stack = history_->Stack();
+    actions_->undo->setEnabled(stack.canUndo());
+    actions_->undo->setText(stack.canUndo() ? QStringLiteral("&Undo ") + stack.undoText()
+                                            : QStringLiteral("&Undo"));
+    actions_->redo->setEnabled(stack.canRedo());
+    actions_->redo->setText(stack.canRedo() ? QStringLiteral("&Redo ") + stack.redoText()
+                                            : QStringLiteral("&Redo"));
+}
+
 void TMainForm::SetTextEditor(const QString& editor) {
     settings_.textEditor = editor;
     settings_.Save();
 }
 
 void TMainForm::OpenTextFile(const QString& path) {
-    if (!OpenInTextEditor(settings_.textEditor, path)) prompts_->Inform(kEditorFailed);
+    const QString editor = settings_.textEditor;
+    OpenInTextEditor(editor, path, this,
+                     [this, editor, path] { prompts_->Inform(EditorFailedMessage(editor, path)); });
 }
 
 QString TMainForm::DocumentationFolder() {
@@ -181,7 +240,10 @@ QString TMainForm::DocumentationFolder() {
 }
 
 void TMainForm::RefreshControls() {
-    setWindowTitle(MainCaption(model_.DataFileName));
+    // "[*]" is where the window system shows the unsaved state.
+    setWindowTitle(MainCaption(model_.DataFileName) + QStringLiteral("[*]"));
+    setWindowModified(model_.IsModified());
+    UpdateEditItems();
     stageStatus_->setText(StageStatusText(model_));
     UpdateDataItems();
     UpdateOptionItems();
@@ -201,6 +263,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    DiscardModel();
+    SaveWindowGeometry(*this, kMainWindowGeometry);
     event->accept();
 }
 

@@ -9,6 +9,7 @@
 #include "app/model/input_tables.h"
 #include "app/model/program_data.h"
 #include "app/study/embedment_study.h"
+#include "app/table/widgets/editing_window.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -26,14 +27,17 @@ class QToolBar;
 namespace korvel::app {
 
 class TDlgExport;
+class TModelHistory;
+class TModelSnapshot;
 class TUpdateCheck;
 class TViewCommands;
 
 // The program's frame window: menus, tool bar, the child windows inside its client area, the
 // model with every input table, the settings, and every command. Each command first makes the
 // active child window give up its edits (CommitEdits), then works on the model, then brings
-// the menus and buttons up to date.
-class TMainForm : public QMainWindow {
+// the menus and buttons up to date. Every change of the model, from a command or from a child
+// window, goes through Change and so is one step of Edit > Undo.
+class TMainForm : public QMainWindow, public TModelEdits {
     Q_OBJECT
 
   public:
@@ -52,18 +56,26 @@ class TMainForm : public QMainWindow {
     // The engine module used by Run Analysis (the program's own folder by default).
     void SetModulePath(const QString& path) { runner_ = TEngineRunner(path); }
 
-    // Reads the settings, then opens the file named on the command line, if any, without a
-    // message; a missing file starts a new model.
+    // Reads the settings, then opens the file named on the command line, if any, without the
+    // message that it has been read; a missing file starts a new model.
     void Start(const QStringList& arguments);
 
     // Makes the active child window give up its edits; false when it holds an invalid entry.
     bool CommitEdits();
 
+    // Runs a change of the model as one undoable step (TModelEdits).
+    void Change(const QString& text, const std::function<void()>& change) override;
+    // Edit > Undo and Redo.
+    void Undo();
+    void Redo();
+    TModelHistory& History() const { return *history_; }
+
     // Commands, as the menus and buttons run them (after CommitEdits).
     void FileNew();
     void FileOpen();
-    // Opens a data file of the given generation (1 current, 2 ".kv4d", 3 and 4 ".kvd");
-    // `interactive` shows the messages and enters the file in the recent list.
+    // Opens a data file of the given generation (1 current, 2 ".kv4d", 3 and 4 ".kvd"). A file
+    // read whole joins the recent files and, when `interactive`, is told as read; one that
+    // could not be read whole is told with the line and the item where reading stopped.
     void OpenFile(const QString& path, int generation, bool interactive = true);
     void FileSave();
     void FileSaveAs();
@@ -137,6 +149,9 @@ class TMainForm : public QMainWindow {
     void ConnectHelpCommands();
     // Analysis Options and Embedment Study (design_commands.cpp).
     void ConnectDesignCommands();
+    // The results summary window (summary_commands.cpp).
+    void ConnectSummaryCommands();
+    void LoadResultsSummary();
 
     // Rules of the menus, evaluated when a menu opens and after every command.
     void UpdateDataItems();
@@ -155,8 +170,18 @@ class TMainForm : public QMainWindow {
     void ToggleGeneratePY();
     void ToggleLongTerm();
 
+    // Edit menu.
+    void UpdateEditItems();
+    // After a change, an undo or a redo: the modified mark follows the history.
+    void AfterHistoryMoved();
+    // The status bar says when choosing another soil type replaced a layer's parameters.
+    void NoteSoilTypeChanges(const TModelSnapshot& before, const TModelSnapshot& after);
+
     // File commands.
     void AfterModelReplaced();
+    // The model is about to be replaced or the program to end: the stage files of a staged
+    // model closed unsaved go, as those above a falling number of stages do.
+    void DiscardModel();
     void SplitStagedFile(const QString& path);
     void OpenRecent(int slot);
     void OpenDropped(const QString& path);
@@ -167,7 +192,9 @@ class TMainForm : public QMainWindow {
     // Results: reads the plot data file into the graph sets; false when it cannot be read
     // (told to the user when `showErrors`).
     bool ReadResults(const QString& plotPath, bool showErrors);
-    void DropResults();
+    // Forgets the results; for a new model (`newModel`) also the graphs' lines, so that no name
+    // given to a line of the previous model stays.
+    void DropResults(bool newModel = false);
     bool GraphHasData(int graph) const;
     void ShowGraph(int graph);
 
@@ -178,6 +205,7 @@ class TMainForm : public QMainWindow {
 
     std::unique_ptr<TInputTables> tables_;
     TProgramData model_;
+    TModelHistory* history_ = nullptr;
     TProgramSettings settings_;
     std::unique_ptr<TPrompts> prompts_;
     TEngineRunner runner_;

@@ -1,4 +1,5 @@
 // The enabling, visibility and check rules of the menus and tool buttons.
+#include "app/graphs/menu_keys.h"
 #include "app/main/main_actions.h"
 
 #include <QDir>
@@ -101,6 +102,7 @@ void TMainForm::UpdateComputationItems() {
     a.editNotes->setEnabled(QFile::exists(files.notes));
     a.editOutput->setEnabled(QFile::exists(files.report));
     a.viewGeometry->setEnabled(resultsLoaded_ && QFile::exists(files.plot));
+    a.resultsSummary->setEnabled(QFile::exists(files.report));
 }
 
 void TMainForm::UpdateGraphicsItems() {
@@ -127,11 +129,15 @@ void TMainForm::UpdateRecentItems() {
 void TMainForm::RebuildWindowMenu() {
     QMenu* menu = actions_->windowMenu;
     menu->clear();
-    menu->addActions({actions_->cascade, actions_->arrangeIcons});
+    menu->addActions({actions_->cascade, actions_->arrangeIcons, actions_->closeWindow});
     const auto windows = area_->subWindowList();
     if (!windows.isEmpty()) menu->addSeparator();
-    for (QMdiSubWindow* sub : windows) {
-        QAction* item = menu->addAction(sub->windowTitle());
+    QString taken;
+    for (QAction* fixed : menu->actions())
+        if (const QChar key = AccessKeyOf(fixed->text()); !key.isNull()) taken += key;
+    for (int k = 0; k < windows.size(); ++k) {
+        QMdiSubWindow* sub = windows[k];
+        QAction* item = menu->addAction(NumberedItemText(k, sub->windowTitle(), taken));
         item->setCheckable(true);
         item->setChecked(sub == area_->activeSubWindow());
         connect(item, &QAction::triggered, this, [this, sub] {

@@ -5,23 +5,28 @@ namespace korvel::app {
 
 void TMainForm::SetUnits(int units) {
     if (units == model_.UnitSystem) return;
-    model_.SetUnitSystem(units);
-    model_.SetModified();
+    Change(QStringLiteral("Units"), [this, units] {
+        model_.SetUnitSystem(units);
+        model_.SetModified();
+    });
     emit optionsChanged();
 }
 
 void TMainForm::SelectEarthPressure(int option) {
-    model_.SelectEarthPressure(option);
+    Change(QStringLiteral("Earth-Pressure Option"),
+           [this, option] { model_.SelectEarthPressure(option); });
     emit optionsChanged();
 }
 
 void TMainForm::ToggleGeneratePY() {
-    model_.SetGeneratePYCurves(!model_.GeneratePYCurves);
+    Change(QStringLiteral("Generate p-y Curves"),
+           [this] { model_.SetGeneratePYCurves(!model_.GeneratePYCurves); });
     emit optionsChanged();
 }
 
 void TMainForm::ToggleLongTerm() {
-    model_.SetLongTermAnalysis(!model_.LongTermAnalysis);
+    Change(QStringLiteral("Short-Term and Long-Term Analyses"),
+           [this] { model_.SetLongTermAnalysis(!model_.LongTermAnalysis); });
     emit optionsChanged();
 }
 

@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Marnex"));
     QApplication::setApplicationName(QStringLiteral("KORVEL"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KORVEL 2015"));
+    // No display name: the window system would add it after every caption, and the main
+    // window's caption names the program already.
     QApplication::setApplicationVersion(QStringLiteral("2015.5.20"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/korvel.svg")));
     QApplication::setDesktopFileName(QStringLiteral("korvel"));

@@ -1,15 +1,18 @@
 #include "app/main/prompts.h"
 
-#include <QApplication>
+#include "app/main/display_name.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace korvel::app {
 namespace {
 
 QString Title() {
-    return QApplication::applicationDisplayName();
+    return kProgramTitle;
 }
 
 } // namespace
@@ -34,6 +37,24 @@ void TDialogPrompts::Inform(const QString& text) {
 
 void TDialogPrompts::Warn(const QString& text) {
     QMessageBox::warning(parent_, Title(), text);
+}
+
+void TDialogPrompts::Notify(const QString& title, const QString& text, bool warning) {
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
+                    QMessageBox::Ok, parent_);
+    box.setObjectName(QStringLiteral("NoticeBox"));
+    // The title says what happened: the box is wide enough for the window manager to show it
+    // whole (with the program's name it may add, its buttons and a bold font's extra width).
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const QString shown = title + QStringLiteral(" - ") + Title();
+        const int width =
+            QFontMetrics(bold).horizontalAdvance(shown) * 6 / 5 + 6 * box.logicalDpiX() / 5;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    box.exec();
 }
 
 QString TDialogPrompts::OpenFileName(const QString& title, const QStringList& filters,

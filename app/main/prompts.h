@@ -20,6 +20,9 @@ class TPrompts {
     virtual void Inform(const QString& text) = 0;
     // A warning box with OK.
     virtual void Warn(const QString& text) = 0;
+    // A box with OK under a title of its own (the outcome of a run): a warning box when
+    // `warning`, else an information box.
+    virtual void Notify(const QString& title, const QString& text, bool warning) = 0;
     // An existing file to open; the chosen filter's index (1-based) in `filter`. Empty when
     // cancelled.
     virtual QString OpenFileName(const QString& title, const QStringList& filters, int& filter) = 0;
@@ -37,6 +40,7 @@ class TDialogPrompts : public TPrompts {
     bool AskYesNo(const QString& text) override;
     void Inform(const QString& text) override;
     void Warn(const QString& text) override;
+    void Notify(const QString& title, const QString& text, bool warning) override;
     QString OpenFileName(const QString& title, const QStringList& filters, int& filter) override;
     QString SaveFileName(const QString& title, const QString& proposed, const QStringList& filters,
                          const QString& defaultSuffix) override;

@@ -23,7 +23,8 @@ QString TRecentFiles::MenuCaption(int i, const QString& currentFolder) const {
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     if (path.startsWith(folder)) path.remove(0, folder.size());
     path.replace(QLatin1Char('&'), QLatin1String("&&"));
-    return QStringLiteral("%1 %2").arg(i + 1).arg(path);
+    // The number is the access key: 1 to 9, and 0 for the tenth.
+    return (i == 9 ? QStringLiteral("1&0 ") : QStringLiteral("&%1 ").arg(i + 1)) + path;
 }
 
 } // namespace korvel::app

@@ -23,8 +23,9 @@ class TRecentFiles {
     // compare exactly (case-sensitive).
     void Add(const QString& path);
 
-    // The menu caption of slot i: its number (from 1) and a blank, then the path without the
-    // current folder when it starts there. "&" in a path is doubled so it is not an access key.
+    // The menu caption of slot i: its number (from 1, the access key) and a blank, then the path
+    // without the current folder when it starts there. "&" in a path is doubled so it is not an
+    // access key.
     QString MenuCaption(int i, const QString& currentFolder) const;
 
   private:

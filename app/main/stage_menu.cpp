@@ -5,6 +5,7 @@
 namespace korvel::app {
 
 void TMainForm::SelectStage(int stage) {
+    if (stage == model_.CurrentStage) return;
     const TReadResult read = app::SelectStage(model_, stage);
     if (!read.Complete()) prompts_->Inform(read.error);
     emit modelReplaced();
@@ -19,19 +20,27 @@ void TMainForm::CopyPreviousStage() {
                                 .arg(current - 1)
                                 .arg(current)))
         return;
-    const TReadResult read = app::CopyPreviousStage(model_);
+    TReadResult read;
+    // The stage's own data stay one Undo away.
+    Change(QStringLiteral("Copy Previous Stage"), [&] {
+        read = app::CopyPreviousStage(model_);
+        model_.SetModified();
+    });
     if (!read.Complete()) prompts_->Inform(read.error);
     emit modelReplaced();
     RefreshControls();
 }
 
 void TMainForm::SetNumberOfStages(int stages) {
+    TReadResult read;
     try {
-        const TReadResult read = app::SetNumberOfStages(model_, stages);
-        if (!read.Complete()) prompts_->Inform(read.error);
+        // One step with the stage files it writes and deletes.
+        Change(QStringLiteral("Number of Stages"),
+               [&] { read = app::SetNumberOfStages(model_, stages); });
     } catch (const UserError& e) {
-        prompts_->Inform(e.message());
+        read.error = e.message();
     }
+    if (!read.Complete()) prompts_->Inform(read.error);
     emit modelReplaced();
     RefreshControls();
 }

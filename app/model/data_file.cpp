@@ -31,6 +31,12 @@ void ReadModelOptions(TProgramData& model, const QString& path) {
     model.Options = split.block.options;
 }
 
+// Why a reading stopped, and where: a file that ends before its data does says at which line
+// and item.
+QString StoppedMessage(const TWordReader& reader, const EInOutError& e) {
+    return e.message() == TWordReader::IncompleteMessage ? reader.EndOfDataMessage() : e.message();
+}
+
 QString StageTitle(const TProgramData& model) {
     return model.CurrentStage == 1 ? model.Title
                                    : QStringLiteral(" Stage No : %1").arg(model.CurrentStage);
@@ -105,10 +111,14 @@ TReadResult OpenDataFile(TProgramData& model, const QString& path, int generatio
     TReadResult result;
     try {
         TWordReader reader(path);
-        ReadDataSet(reader, layout, shortTerm);
-        if (layout.stageCount && shortTerm.endKey == 9) ReadDataSet(reader, layout, longTerm);
+        try {
+            ReadDataSet(reader, layout, shortTerm);
+            if (layout.stageCount && shortTerm.endKey == 9) ReadDataSet(reader, layout, longTerm);
+        } catch (const EInOutError& e) {
+            result.error = StoppedMessage(reader, e);
+        }
         // Only the current layout has model options; earlier generations read as they always did.
-        if (generation == 1) ReadModelOptions(model, path);
+        if (result.Complete() && generation == 1) ReadModelOptions(model, path);
     } catch (const EInOutError& e) {
         result.error = e.message();
     }
@@ -134,11 +144,11 @@ TReadResult ReadStageLines(TProgramData& model, const QStringList& lines, int fi
         TFileLayout::ForVersionFlags(model.HasSurchargeTable, model.HasTiebackCount);
     TDataSetRecords records;
     TReadResult result;
+    auto reader = TWordReader::FromText(lines.join(QLatin1Char('\n')), firstLineNumber);
     try {
-        auto reader = TWordReader::FromText(lines.join(QLatin1Char('\n')), firstLineNumber);
         ReadDataSet(reader, layout, records);
     } catch (const EInOutError& e) {
-        result.error = e.message();
+        result.error = StoppedMessage(reader, e);
     }
     ApplyDataSet(model, records, layout, TReadKind::StageFile);
     GrowUnwrittenTables(model);
@@ -152,7 +162,15 @@ TReadResult ReadStageFile(TProgramData& model, const QString& path) {
     } catch (const EInOutError& e) {
         return {e.message(), {}};
     }
-    return ReadStageLines(model, lines);
+    TReadResult result = ReadStageLines(model, lines);
+    if (!result.Complete()) result.error = NotReadWhole(path, result.error);
+    return result;
+}
+
+QString NotReadWhole(const QString& path, const QString& error) {
+    // A message that names the file already (it could not be opened) is told as it stands.
+    if (error.contains(path)) return error;
+    return QStringLiteral("The file %1 could not be read whole.\n%2").arg(path, error);
 }
 
 QString StagePath(const QString& dataPath, int stage) {

@@ -47,12 +47,16 @@ void WriteDataFile(TProgramData& model);
 void WriteStageFile(TProgramData& model);
 
 // Builds a new model in `model` (its tables are reset) from the file. A failure ends the
-// reading with its message in the result; the model keeps what was read.
+// reading with its message in the result, naming the line and the item where it stopped (also
+// when the file ends early); the model keeps what was read.
 TReadResult OpenDataFile(TProgramData& model, const QString& path, int generation);
 
 // Loads one stage data set into the current model, its tables emptied first. The layout
-// follows the model's version flags.
+// follows the model's version flags. A failure's message names the stage file.
 TReadResult ReadStageFile(TProgramData& model, const QString& path);
+// The message of a file that could not be read whole: "The file <path> could not be read
+// whole." and the reading's message, which names the line and the item.
+QString NotReadWhole(const QString& path, const QString& error);
 // The same for the lines of a stage; firstLineNumber: the number of its first line in its file,
 // which messages name.
 TReadResult ReadStageLines(TProgramData& model, const QStringList& lines, int firstLineNumber = 1);

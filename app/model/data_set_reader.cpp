@@ -3,6 +3,20 @@
 namespace korvel::app {
 namespace {
 
+// The title line as text: bytes that are not text (control codes, as a file that is not a data
+// file has them) become "?", so that none reaches the title field or a later save.
+QString TitleText(QString line) {
+    for (QChar& c : line) {
+        const char16_t u = c.unicode();
+        if (u == u'\t') {
+            c = u' ';
+        } else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) {
+            c = u'?';
+        }
+    }
+    return line;
+}
+
 // Reads `integers` integers and then `reals` reals into one row, value by value. A row is
 // added only once its first value was read.
 void ReadRow(TWordReader& reader, int integers, int reals, TRecordRows& rows) {
@@ -118,7 +132,7 @@ void ReadMomentEI(TWordReader& reader, TDataSetRecords& r) {
 void ReadDataSet(TWordReader& reader, const TFileLayout& layout, TDataSetRecords& r) {
     r.reached = TRecord::Title;
     if (reader.InsideLine()) reader.ReadLine();
-    r.title = reader.ReadLine();
+    r.title = TitleText(reader.ReadLine());
     ReadHeader(reader, layout, r);
     ReadControl(reader, layout, r);
 

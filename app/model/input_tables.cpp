@@ -40,9 +40,21 @@ void AddInt(TGridTable& t, const QStringList& captions, int def, int min, int ma
     t.Add<TIntColumn>(captions, def, min, max);
 }
 
-void AddReal(TGridTable& t, const QStringList& captions, const QString& units = {},
-             double def = 0.0) {
-    t.Add<TFloatColumn>(captions, units, def);
+TFloatColumn& AddReal(TGridTable& t, const QStringList& captions, const QString& units = {},
+                      double def = 0.0) {
+    return t.Add<TFloatColumn>(captions, units, def);
+}
+
+// Entry limits of the values no soil or wall can have.
+void Positive(TFloatColumn& column) {
+    column.SetMinimum(0, true);
+}
+void NotNegative(TFloatColumn& column) {
+    column.SetMinimum(0);
+}
+void FrictionAngle(TFloatColumn& column) {
+    column.SetMinimum(0);
+    column.SetMaximum(50);
 }
 
 void AddChoice(TGridTable& t, const QStringList& captions, const QStringList& choices) {
@@ -61,7 +73,10 @@ const QStringList kSoilTypes = {
 
 void AddSoilLayerColumns(TGridTable& t) {
     AddChoice(t, {"Soil ", "Type"}, kSoilTypes);
-    AddReal(t, {"Depth at Bottom", "of the Layer,"}, "L2");
+    // A layer's thickness, the difference of its bottom and the one above, is not negative.
+    TFloatColumn& bottom = AddReal(t, {"Depth at Bottom", "of the Layer,"}, "L2");
+    NotNegative(bottom);
+    bottom.SetAscending(true);
     t.Add<TTableColumn>(QStringList{"Edit Soil", "Parameters"},
                         QList<int>{18, 18, 18, 17, 29, 30, 31});
 }
@@ -74,37 +89,37 @@ const QStringList kInterpolateChoices = {"Use Constant Values for all Nodes on t
 TInputTables::TInputTables() {
     // Templates first: the layer and curve tables refer to them by identifier.
     tblClay1_ = MakeTable<TGridTable>(plain_, 18, "Clay", 2, 2, kEarthPressureComment);
-    AddReal(*tblClay1_, {"Total Unit", "Weight,"}, "F/L2^3");
-    AddReal(*tblClay1_, {"Cohesive", "Strength,"}, "F/L2^2");
+    Positive(AddReal(*tblClay1_, {"Total Unit", "Weight,"}, "F/L2^3"));
+    NotNegative(AddReal(*tblClay1_, {"Cohesive", "Strength,"}, "F/L2^2"));
     AddReal(*tblClay1_, {"E50"});
-    AddReal(*tblClay1_, {"k(py)"}, "F/L^3");
+    NotNegative(AddReal(*tblClay1_, {"k(py)"}, "F/L^3"));
     AddReal(*tblClay1_, {"Optional Earth", "Pressure Coefficient"});
 
     tblSand1_ = MakeTable<TGridTable>(plain_, 17, "Sand", 2, 2, kEarthPressureComment);
-    AddReal(*tblSand1_, {"Total Unit", "Weight,"}, "F/L2^3");
-    AddReal(*tblSand1_, {"Friction", "Angle, deg."});
-    AddReal(*tblSand1_, {"k(py)"}, "F/L^3");
+    Positive(AddReal(*tblSand1_, {"Total Unit", "Weight,"}, "F/L2^3"));
+    FrictionAngle(AddReal(*tblSand1_, {"Friction", "Angle, deg."}));
+    NotNegative(AddReal(*tblSand1_, {"k(py)"}, "F/L^3"));
     AddReal(*tblSand1_, {"Optional Earth", "Pressure Coefficient"});
 
     tblSilt1_ = MakeTable<TGridTable>(plain_, 29, "Silt", 2, 2, kEarthPressureComment);
-    AddReal(*tblSilt1_, {"Total Unit ", "Weight,"}, "F/L2^3");
-    AddReal(*tblSilt1_, {"Friction", "Angle, deg."});
-    AddReal(*tblSilt1_, {"Cohesive", "Strength,"}, "F/L2^2");
+    Positive(AddReal(*tblSilt1_, {"Total Unit ", "Weight,"}, "F/L2^3"));
+    FrictionAngle(AddReal(*tblSilt1_, {"Friction", "Angle, deg."}));
+    NotNegative(AddReal(*tblSilt1_, {"Cohesive", "Strength,"}, "F/L2^2"));
     AddReal(*tblSilt1_, {"E50"});
-    AddReal(*tblSilt1_, {"K(py)"}, "F/L^3");
+    NotNegative(AddReal(*tblSilt1_, {"K(py)"}, "F/L^3"));
     AddReal(*tblSilt1_, {"Optional Earth", "Pressure Coefficient"});
 
     tblRock1_ = MakeTable<TGridTable>(plain_, 30, "Strong Rock", 2, 2);
-    AddReal(*tblRock1_, {"Total Unit", "Weight,"}, "F/L2^3");
-    AddReal(*tblRock1_, {"Uniaxial Compressive", "Strength,"}, "F/L^2");
+    Positive(AddReal(*tblRock1_, {"Total Unit", "Weight,"}, "F/L2^3"));
+    NotNegative(AddReal(*tblRock1_, {"Uniaxial Compressive", "Strength,"}, "F/L^2"));
 
     tblRock2_ = MakeTable<TGridTable>(
         plain_, 31, "Weak Rock", 2, 2,
         "* krm is a strain constant that seve to establish the overall stiffness of the curves");
-    AddReal(*tblRock2_, {"Total Unit", "Weight,"}, "F/L2^3");
-    AddReal(*tblRock2_, {"Uniaxial Compressive", "Strength,"}, "F/L^2");
+    Positive(AddReal(*tblRock2_, {"Total Unit", "Weight,"}, "F/L2^3"));
+    NotNegative(AddReal(*tblRock2_, {"Uniaxial Compressive", "Strength,"}, "F/L^2"));
     AddReal(*tblRock2_, {"krm *"});
-    AddReal(*tblRock2_, {"Elastic", "Modulus,"}, "F/L^2");
+    NotNegative(AddReal(*tblRock2_, {"Elastic", "Modulus,"}, "F/L^2"));
     AddReal(*tblRock2_, {"RQD", "%"});
 
     pyCurve2_ = MakeTable<TGridTableChart>(
@@ -125,7 +140,7 @@ TInputTables::TInputTables() {
 
     rows2_ = MakeTable<TGridTableChart>(chart_, 0, "Moment and EI data", 1, 100);
     AddReal(*rows2_, {"Bending moment"}, "F-L");
-    AddReal(*rows2_, {"Flexural rigidity"}, "F-L^2");
+    NotNegative(AddReal(*rows2_, {"Flexural rigidity"}, "F-L^2"));
     rows2_->SetChartVisible(true);
     rows2_->SetChartColumns(0, 1);
     rows2_->SetGetDataFromFile(true);
@@ -140,7 +155,7 @@ TInputTables::TInputTables() {
     AddChoice(*pileSect_, {"Constant or Interpolate?"},
               {"Use Constant Value for all Nodes on this Line",
                "Linear Interpolate to End Node of Next Line"});
-    AddReal(*pileSect_, {"Flexural Stiffness (EI)"}, "F-L^2");
+    NotNegative(AddReal(*pileSect_, {"Flexural Stiffness (EI)"}, "F-L^2"));
 
     soilLayer_ = MakeTable<TGridTable>(plain_, 0, "Specify Deflection and Slope on Wall", 1, 10);
     AddChoice(*soilLayer_, {"Case"}, {"Specify Deflection", "Specify Slope"});
@@ -174,7 +189,7 @@ TInputTables::TInputTables() {
     tiebackTable1_ = MakeTable<TGridTable>(plain_, 77, "Tieback (ground anchor) Table", 1, 20);
     AddReal(*tiebackTable1_, {"Depth from top", "of wall,"}, "L2");
     AddReal(*tiebackTable1_, {"Cross sectional area", "of steel rod,"}, "L1^2");
-    AddReal(*tiebackTable1_, {"Elastic modulus", "of steel,"}, "F/L^2");
+    NotNegative(AddReal(*tiebackTable1_, {"Elastic modulus", "of steel,"}, "F/L^2"));
     AddReal(*tiebackTable1_, {"Unbonded anchor", "length,"}, "L2");
     AddReal(*tiebackTable1_, {"Angle from", "horizontal,"}, "DEG.");
     AddReal(*tiebackTable1_, {"Anchor spacing", "in each row,"}, "L2");

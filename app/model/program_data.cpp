@@ -1,6 +1,7 @@
 #include "app/model/program_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvel::app {
 
@@ -16,44 +17,53 @@ TProgramData::TProgramData(TInputTables& tables) : tables_(&tables) {
     ClearModified();
 }
 
+namespace {
+
+// Metres per inch and kN per pound. The way back divides by the same factors, so a model
+// switched to SI and back holds the values it had.
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kKilonewtonsPerPound = 0.004448222468060650624;
+
+} // namespace
+
 void TProgramData::SetUnitSystem(int units) {
     units = std::clamp(units, 1, 3);
-    double b = 1; // length factor
-    double c = 1; // force factor
-    const bool convert = (UnitSystem == 1 && units == 2) || (UnitSystem == 2 && units == 1);
-    if (UnitSystem == 1 && units == 2) {
-        b = 0.0254;
-        c = 0.004448222468060650624;
-    } else if (UnitSystem == 2 && units == 1) {
-        b = 39.3701;
-        c = 224.8089;
-    }
-    if (convert) {
-        for (double* length :
-             {&IncrementLength, &MaxDeflection, &ClosureTolerance, &FreeHeight, &WaterDepthBackfill,
-              &WaterDepthExcavation, &WidthActive, &WidthPY, &SurchargeDistance, &StripWidth})
-            *length *= b;
-        UniformSurcharge *= c / (b * b);
-        StripSurcharge *= c / (b * b);
-        PointSurcharge *= c;
-        LineSurcharge *= c / b;
-        // Subgrade moduli of the earth-pressure springs: force per length cubed.
-        const double modulus = c / (b * b * b);
-        if (Options.springModulus) *Options.springModulus *= modulus;
-        for (auto& layer : Options.layerSpringModuli) {
-            layer.top *= modulus;
-            layer.bottom *= modulus;
-        }
+    const bool toSI = UnitSystem == 1 && units == 2;
+    const bool toEnglish = UnitSystem == 2 && units == 1;
+    // A quantity of force^f length^l takes one factor, c^f b^l, multiplied on the way to SI and
+    // divided on the way back.
+    const auto factor = [](int force, int length) {
+        return std::pow(kKilonewtonsPerPound, force) * std::pow(kMetresPerInch, length);
+    };
+    const auto convert = [&](double& value, int force, int length) {
+        if (toSI) value *= factor(force, length);
+        if (toEnglish) value /= factor(force, length);
+    };
+    for (double* length :
+         {&IncrementLength, &MaxDeflection, &ClosureTolerance, &FreeHeight, &WaterDepthBackfill,
+          &WaterDepthExcavation, &WidthActive, &WidthPY, &SurchargeDistance, &StripWidth})
+        convert(*length, 0, 1);
+    convert(UniformSurcharge, 1, -2);
+    convert(StripSurcharge, 1, -2);
+    convert(PointSurcharge, 1, 0);
+    convert(LineSurcharge, 1, -1);
+    // Subgrade moduli of the earth-pressure springs: force per length cubed.
+    if (Options.springModulus) convert(*Options.springModulus, 1, -3);
+    for (auto& layer : Options.layerSpringModuli) {
+        convert(layer.top, 1, -3);
+        convert(layer.bottom, 1, -3);
     }
     UnitSystem = units;
     tables_->SetUnits(units);
-    // The magnitude's units depend on the load type of its row, which no units pattern says.
+    // The magnitude's units depend on the load type of its row, which no units pattern says:
+    // a point load is a force, a line load force per length, a strip load force per area.
     auto& surcharges = tables_->SurchargeTable();
     for (int row = 0; row < surcharges.RowCount(); ++row) {
         const int type = surcharges.Cell(0, row).GetInteger();
-        const double factor = type == 1 ? c : type == 2 ? c / b : type == 3 ? c / (b * b) : 1.0;
-        if (factor != 1.0)
-            surcharges.Cell(1, row).SetFloat(surcharges.Cell(1, row).GetFloat() * factor);
+        if (type < 1 || type > 3) continue;
+        double magnitude = surcharges.Cell(1, row).GetFloat();
+        convert(magnitude, 1, 1 - type);
+        surcharges.Cell(1, row).SetFloat(magnitude);
     }
 }
 
@@ -134,14 +144,38 @@ void TProgramData::SetApplyPYModification(bool on) {
 
 bool TProgramData::IsModified() const {
     if (modified_) return true;
-    const auto plain = tables_->PlainTables();
-    return std::any_of(plain.begin(), plain.end(), [](auto* t) { return t->IsChanged(); });
+    // Both families: the external p-y curves and the moment-EI curves are model data as much
+    // as the soil layers are.
+    const auto tables = tables_->AllTables();
+    return std::any_of(tables.begin(), tables.end(), [](auto* t) { return t->IsChanged(); });
 }
 
 void TProgramData::ClearModified() {
     modified_ = false;
     for (auto* table : tables_->AllTables())
         table->ResetChanged();
+}
+
+void TProgramData::KeepBookkeeping(TProgramData& copy) const {
+    copy.tables_ = tables_;
+    copy.modified_ = modified_;
+    copy.DataFileName = DataFileName;
+    copy.StageCount = StageCount;
+    copy.CurrentStage = CurrentStage;
+    copy.HasSurchargeTable = HasSurchargeTable;
+    copy.HasTiebackCount = HasTiebackCount;
+}
+
+bool TProgramData::SameDataAs(const TProgramData& other) const {
+    TProgramData data = other;
+    KeepBookkeeping(data);
+    return data == *this;
+}
+
+void TProgramData::TakeDataFrom(const TProgramData& other) {
+    TProgramData data = other;
+    KeepBookkeeping(data);
+    *this = data;
 }
 
 } // namespace korvel::app

@@ -100,13 +100,23 @@ class TProgramData {
     // The earth-pressure choice as the Options menu shows it.
     void RefreshUserEarthPressure() { UserEarthPressure = EarthPressureOption == 1; }
 
-    // Modified: the model's own mark or a change in any plain-family input table.
+    // Modified: the model's own mark or a change in any input table (sub-tables included).
     bool IsModified() const;
     void SetModified() { modified_ = true; }
     // Clears the model's mark and every table's change mark.
     void ClearModified();
 
+    // The model's data (every field but the file bookkeeping: the data file's name, the stages,
+    // the version flags, and the modified mark) is that of `other`. Its tables are not
+    // compared or copied.
+    bool SameDataAs(const TProgramData& other) const;
+    void TakeDataFrom(const TProgramData& other);
+
   private:
+    bool operator==(const TProgramData&) const = default;
+    // Gives `copy` this model's file bookkeeping, tables and modified mark.
+    void KeepBookkeeping(TProgramData& copy) const;
+
     TInputTables* tables_;
     bool modified_ = false;
 };

@@ -18,9 +18,16 @@ QStringList ReadTextLines(const QString& path) {
 }
 
 void WriteTextLines(const QString& path, const QStringList& lines) {
-    QByteArray bytes;
+    QList<QByteArray> latin1;
     for (const QString& line : lines)
-        bytes += line.toLatin1() + "\r\n";
+        latin1 << line.toLatin1();
+    WriteByteLines(path, latin1);
+}
+
+void WriteByteLines(const QString& path, const QList<QByteArray>& lines) {
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
     QSaveFile file(path);
     // The explicit flush: commit() alone can miss a failure of the buffered tail (a full disk)
     // and rename a truncated file over the old one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,5 +14,7 @@ namespace korvel::app {
 QStringList ReadTextLines(const QString& path);
 // Throws EInOutError ("Cannot write file ...") when the file cannot be written.
 void WriteTextLines(const QString& path, const QStringList& lines);
+// The same for lines already in bytes (file names in the file system's own encoding).
+void WriteByteLines(const QString& path, const QList<QByteArray>& lines);
 
 } // namespace korvel::app

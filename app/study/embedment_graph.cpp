@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace korvel::app {
@@ -28,18 +29,25 @@ struct TSpan {
     bool Empty() const { return min > max; }
 };
 
-// The governing required embedment at the target factor: the largest of the problems.
+// The governing required embedment at a factor: the largest of the problems, or the first
+// problem for which no embedment holds at that factor.
 struct TRequired {
     double embedment = 0;
     QString problem;
     bool found = false;
+    bool noneHolds = false;
 };
 
-TRequired GoverningEmbedment(const TStudyResult& study) {
+TRequired GoverningEmbedment(const TStudyResult& study, bool atTarget) {
     TRequired r;
-    for (size_t k = 0; k < study.ProblemCount(); ++k)
-        if (const auto e = study.RequiredEmbedment(k, true); e && (!r.found || *e > r.embedment))
-            r = {*e, study.ProblemLabel(k), true};
+    for (size_t k = 0; k < study.ProblemCount() && !r.noneHolds; ++k) {
+        if (!study.CheckMade(k)) continue;
+        const auto e = study.RequiredEmbedment(k, atTarget);
+        if (!e)
+            r = {0, study.ProblemLabel(k), false, true};
+        else if (!r.found || *e > r.embedment)
+            r = {*e, study.ProblemLabel(k), true, false};
+    }
     return r;
 }
 
@@ -67,8 +75,14 @@ void BuildEmbedmentGraph(const TStudyResult& study, TGraphPlot& graph) {
 
     const size_t problems = study.ProblemCount();
     const int curves = static_cast<int>(problems);
-    const TRequired required = GoverningEmbedment(study);
-    const int lineCount = curves + 1 + (required.found ? 1 : 0);
+    const std::array<double, 2> factors = {1.0, study.targetFactor};
+    const std::array<TRequired, 2> required = {GoverningEmbedment(study, false),
+                                               GoverningEmbedment(study, true)};
+    // The marks of the required embedments; the second is left out when the target is 1.
+    const size_t marks = factors[1] == factors[0] ? 1 : 2;
+    int lineCount = curves + 1;
+    for (size_t m = 0; m < marks; ++m)
+        if (required[m].found || required[m].noneHolds) ++lineCount;
     for (TLineList* list : {&graph.Lines, &graph.Lines2, &graph.Lines3}) {
         list->SetLineCount(0);
         list->SetLineCount(lineCount);
@@ -104,21 +118,28 @@ void BuildEmbedmentGraph(const TStudyResult& study, TGraphPlot& graph) {
         graph.Lines3[target].Points = {{study.targetFactor, y.min}, {study.targetFactor, y.max}};
         x[2].Take(study.targetFactor * 1.25);
     }
-    // The embedment the target requires: a horizontal line across every panel.
-    if (required.found) {
-        const int mark = curves + 1;
+    // The embedments F = 1 and the target require: horizontal lines across every panel, named
+    // in the legend; where none holds, the legend says so and no line is drawn.
+    int mark = curves + 1;
+    for (size_t m = 0; m < marks; ++m) {
+        const TRequired& r = required[m];
+        if (!r.found && !r.noneHolds) continue;
+        const QString which = problems > 1 ? QStringLiteral(" (") + r.problem + QStringLiteral(")")
+                                           : QString();
         graph.Lines[mark].Name =
-            QStringLiteral("Required for F = %1: %2 %3")
-                .arg(Figure(study.targetFactor), Figure(required.embedment), plan.LengthUnit()) +
-            (problems > 1 ? QStringLiteral(" (") + required.problem + QStringLiteral(")")
-                          : QString());
+            r.found ? QStringLiteral("Required for F = %1: %2 %3")
+                              .arg(Figure(factors[m]), Figure(r.embedment), plan.LengthUnit()) +
+                          which
+                    : QStringLiteral("No embedment holds for F = %1").arg(Figure(factors[m])) +
+                          which;
         TLineList* panels[3] = {&graph.Lines, &graph.Lines2, &graph.Lines3};
-        for (int p = 0; p < 3; ++p) {
+        for (int p = 0; p < 3 && r.found; ++p) {
             const TSpan& span = x[static_cast<size_t>(p)];
             const double low = span.Empty() ? 0 : std::min(0.0, span.min);
             const double high = span.Empty() ? 1 : std::max(0.0, span.max);
-            (*panels[p])[mark].Points = {{low, required.embedment}, {high, required.embedment}};
+            (*panels[p])[mark].Points = {{low, r.embedment}, {high, r.embedment}};
         }
+        ++mark;
     }
     for (TLineList* list : {&graph.Lines, &graph.Lines2, &graph.Lines3})
         for (TLine& line : *list)

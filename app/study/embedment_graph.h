@@ -6,7 +6,7 @@
 // The picture of an embedment study: three panels side by side against the embedment below the
 // excavation level (growing downward, as depth does): the tip deflection, the largest moment
 // and the limit-equilibrium factor F of every problem, with the target factor and the
-// embedment it requires marked.
+// embedments that F = 1 and the target require marked.
 namespace korvel::app {
 
 // Fills `graph` (its lines replaced) from the study. Lengths that did not converge have no

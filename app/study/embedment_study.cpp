@@ -224,6 +224,12 @@ std::optional<double> TStudyResult::RequiredEmbedment(size_t k, bool atTarget) c
     return std::nullopt;
 }
 
+bool TStudyResult::CheckMade(size_t k) const {
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (const auto* p = Problem(r, k); p && p->limitEquilibrium.made) return true;
+    return false;
+}
+
 TStudyResult RunStudy(const TStudyPlan& plan, const TStudyRunOptions& options) {
     TStudyResult result;
     result.plan = plan;

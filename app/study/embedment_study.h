@@ -81,6 +81,9 @@ struct TStudyResult {
     // at the target factor, from the check of the longest length that made it; none when no
     // length made it or no embedment holds.
     std::optional<double> RequiredEmbedment(size_t k, bool atTarget) const;
+    // Whether any length made the limit-equilibrium check of problem k; when it did and
+    // RequiredEmbedment is none, no embedment holds.
+    bool CheckMade(size_t k) const;
 };
 
 struct TStudyRunOptions {

@@ -34,7 +34,7 @@ void TGridTable::ReadColumns(TValueStream& stream) {
             column->ReadData(stream, scratch);
             scratch.AddColumn(std::move(column));
         } catch (const UserError& e) {
-            throw UserError(QStringLiteral("Error occured when creating column %1: %2")
+            throw UserError(QStringLiteral("Error occurred when creating column %1: %2")
                                 .arg(i)
                                 .arg(e.message()));
         }

@@ -41,6 +41,10 @@ std::unique_ptr<TColumn> TFloatColumn::Clone() const {
     clone->units_ = units_;
     clone->default_ = default_;
     clone->topDepth_ = topDepth_;
+    clone->minimum_ = minimum_;
+    clone->minimumExcluded_ = minimumExcluded_;
+    clone->maximum_ = maximum_;
+    clone->ascending_ = ascending_;
     return clone;
 }
 
@@ -88,7 +92,35 @@ QString TFloatColumn::GetText(int row) const {
 
 void TFloatColumn::SetText(int row, const QString& text) {
     CheckRow(row);
-    SetFloat(row, cellEntryValue(text));
+    const double value = cellEntryValue(text);
+    CheckEntry(row, value);
+    SetFloat(row, value);
+}
+
+void TFloatColumn::CheckEntry(int row, double value) const {
+    const auto number = [](double x) { return formatGeneralText(x, kMessageDigits); };
+    const bool below = minimum_ && (minimumExcluded_ ? value <= *minimum_ : value < *minimum_);
+    const bool above = maximum_ && value > *maximum_;
+    if (minimum_ && maximum_ && !minimumExcluded_ && (below || above))
+        throw UserError(QStringLiteral("Entry must be between %1 and %2.")
+                            .arg(number(*minimum_), number(*maximum_)));
+    if (below)
+        throw UserError((minimumExcluded_ ? QStringLiteral("Entry must be greater than %1.")
+                                          : QStringLiteral("Entry must be greater than or equal "
+                                                           "to %1."))
+                            .arg(number(*minimum_)));
+    if (above)
+        throw UserError(
+            QStringLiteral("Entry must be less than or equal to %1.").arg(number(*maximum_)));
+    if (!ascending_) return;
+    if (row > 0 && value < GetFloat(row - 1))
+        throw UserError(QStringLiteral("Entry must be greater than or equal to %1, the value in "
+                                       "the row above.")
+                            .arg(number(GetFloat(row - 1))));
+    if (row + 1 < RowCount() && GetFloat(row + 1) > 0 && value > GetFloat(row + 1))
+        throw UserError(QStringLiteral("Entry must be less than or equal to %1, the value in the "
+                                       "row below.")
+                            .arg(number(GetFloat(row + 1))));
 }
 
 int TFloatColumn::ColumnWidth(const TextWidth& textWidth, int pixelsPerInch) const {

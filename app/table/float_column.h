@@ -2,13 +2,15 @@
 
 #include "app/table/column.h"
 
+#include <optional>
 #include <vector>
 
 namespace korvel::app {
 
 // A real column with a units pattern (see units_pattern.h) and a default. Text form: the general
-// format with 8 significant digits. SetText stores any finite value (no range check); SetFloat
-// refuses non-finite values ("Entry must be a finite number.") so none reaches a data file.
+// format with 8 significant digits. SetText, the entry of a value, keeps the column's entry
+// limits (none by default); SetFloat stores any finite value, as files and the model give them,
+// and refuses non-finite values ("Entry must be a finite number.") so none reaches a data file.
 // A column marked TopDepth is the top of a linked depth pair with the next (float) column.
 class TFloatColumn : public TColumn {
   public:
@@ -26,6 +28,20 @@ class TFloatColumn : public TColumn {
     void SetDefault(double value) { default_ = value; }
     bool TopDepth() const { return topDepth_; }
     void SetTopDepth(bool topDepth) { topDepth_ = topDepth; }
+
+    // Entry limits, for values no soil or wall can have. A value below the minimum (or equal
+    // to it when `excluded`) or above the maximum is refused with "Entry must be between 0 and
+    // 50.", "Entry must be greater than 0." or the like. An ascending column refuses a value
+    // below the row above and, where the row below holds a value above 0, above the row below
+    // (the bottoms of consecutive layers). Copied by Clone, not stored in the column stream.
+    void SetMinimum(double minimum, bool excluded = false) {
+        minimum_ = minimum;
+        minimumExcluded_ = excluded;
+    }
+    void SetMaximum(double maximum) { maximum_ = maximum; }
+    void SetAscending(bool ascending) { ascending_ = ascending; }
+    // Throws the refusal of a value entered in `row`.
+    void CheckEntry(int row, double value) const;
 
     // The units label in the owning table's unit system (English without a table).
     QString UnitsLabel() const;
@@ -52,6 +68,10 @@ class TFloatColumn : public TColumn {
     QString units_;
     double default_ = 0.0;
     bool topDepth_ = false;
+    std::optional<double> minimum_;
+    bool minimumExcluded_ = false;
+    std::optional<double> maximum_;
+    bool ascending_ = false;
     std::vector<double> values_;
 };
 

@@ -144,7 +144,7 @@ class TGridTable : public QObject {
     // The column stream: count, then per column its class id and definition.
     virtual void WriteColumns(TValueStream& stream) const;
     // Replaces the columns by the ones read. Failures: "Error reading column count",
-    // "Error occured when creating column %d: %s" (0-based index, inner message).
+    // "Error occurred when creating column %d: %s" (0-based index, inner message).
     virtual void ReadColumns(TValueStream& stream);
 
     // The open window, if any.

@@ -94,6 +94,8 @@ QString TWordReader::ReadLine() {
     const QString text = lines_[line_].text;
     ++line_;
     word_ = 0;
+    endLine_ = line_;
+    endWord_ = 0;
     return text;
 }
 
@@ -113,6 +115,8 @@ QString TWordReader::NextWord() {
     }
     lastLine_ = line_;
     lastWord_ = word_;
+    endLine_ = line_;
+    endWord_ = word_ + 1;
     return line.words[word_++];
 }
 
@@ -134,6 +138,13 @@ void TWordReader::Fail(const QString& reason) const {
                           .arg(lastLine_ + firstLine_)
                           .arg(lastWord_ + 1)
                           .arg(reason));
+}
+
+QString TWordReader::EndOfDataMessage() const {
+    return QStringLiteral("Error on Line %1 Item %2\n%3")
+        .arg(endLine_ + firstLine_)
+        .arg(endWord_ + 1)
+        .arg(IncompleteMessage);
 }
 
 QStringList SplitTextLines(const QString& text) {

@@ -49,6 +49,10 @@ class TWordReader {
     int LineNumber() const { return static_cast<int>(line_) + firstLine_; }
     // Fails with "Error on Line <n> Item <m>" and the reason, for the word last handed out.
     [[noreturn]] void Fail(const QString& reason) const;
+    // IncompleteMessage with the place where the file ended its data: "Error on Line <n>
+    // Item <m>" of the item after the last one read (the first item of the line after a line
+    // read whole).
+    QString EndOfDataMessage() const;
 
     static const QString IncompleteMessage;
 
@@ -66,6 +70,9 @@ class TWordReader {
     // Position of the word last handed out, for messages.
     qsizetype lastLine_ = 0;
     qsizetype lastWord_ = 0;
+    // Position (0-based) just after what was read last.
+    qsizetype endLine_ = 0;
+    qsizetype endWord_ = 0;
     int firstLine_ = 1; // number of the first line in its file
 };
 

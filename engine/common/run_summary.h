@@ -64,6 +64,7 @@ struct ProblemSummary {
     Extreme shear;
     std::vector<TiebackSummary> tiebacks;
     LimitEquilibriumSummary limitEquilibrium;
+    bool earthPressureSprings = false; // solved with the earth-pressure springs, not p-y curves
 
     bool converged() const { return exceedingStations == 0 && notClosedStations == 0; }
 };

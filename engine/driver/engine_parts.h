@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/checks/check_report.h"
 #include "engine/common/problem.h"
 #include "engine/common/results.h"
 #include "engine/common/run_outputs.h"
@@ -7,6 +8,7 @@
 #include "engine/pressure/earth_pressure.h"
 #include "engine/pycurves/py_generation.h"
 #include "engine/solver/wall_solver.h"
+#include "engine/springs/earth_pressure_springs.h"
 
 #include <functional>
 
@@ -25,6 +27,10 @@ struct EngineParts {
     std::function<double(const std::vector<SurchargeLoad>&, double, double, double)> surcharge =
         surchargePressure;
     std::function<void(const Problem&, double, const RunOutputs&)> pyCurves = generatePyCurves;
+    std::function<SpringSupport(const Problem&, const RunOutputs&)> springs = buildSpringSupport;
+    // The limit-equilibrium check of the embedment after the solution, with its report section.
+    std::function<LimitEquilibriumSummary(const Problem&, double, const RunOutputs&)>
+        checkEmbedment = checks::runEmbedmentCheck;
 };
 
 // runAnalysis with the given parts.

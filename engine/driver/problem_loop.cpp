@@ -9,10 +9,12 @@
 #include "engine/driver/problem_summary.h"
 #include "engine/driver/report_header.h"
 #include "engine/driver/run_context.h"
+#include "engine/driver/spring_step.h"
 #include "engine/driver/stiffness_sections.h"
 #include "engine/driver/wall_records.h"
 
 #include <memory>
+#include <optional>
 
 namespace korvel::engine {
 namespace {
@@ -73,15 +75,24 @@ bool runOneProblem(RunContext& run) {
     writeHeadingAgain(run, p);
     run.labels = unitLabels(p.header.unitsCode);
     writeControlParameters(run.report, p.header);
-    writeModelOptions(run.report, run.labels, p.options);
 
     readControlRecord(run, p);
+    // After the control record, which the control-parameters box lists.
+    writeModelOptions(run.report, run.labels, p.options);
     readSpecifiedPoints(run, p);
     readStationTables(run, p);
     readPyFactors(run, p);
-    const double sigmaExc = fromSiteRecords(run, "AN EARTH-PRESSURE PROFILE",
-                                            [&] { return runEarthPressureStep(run, p); });
-    fromSiteRecords(run, "P-Y CURVES", [&] { runCurveStep(run, p, sigmaExc); });
+    std::optional<SpringSupport> springSupport;
+    // The overburden at the excavation level the curves were generated with; the embedment
+    // check regenerates soldier-pile curves with it (springs are for continuous walls only).
+    double sigmaExc = 0;
+    if (p.options.soilModel == SoilModel::EarthPressureSprings) {
+        springSupport = runSpringStep(run, p);
+    } else {
+        sigmaExc = fromSiteRecords(run, "AN EARTH-PRESSURE PROFILE",
+                                   [&] { return runEarthPressureStep(run, p); });
+        fromSiteRecords(run, "P-Y CURVES", [&] { runCurveStep(run, p, sigmaExc); });
+    }
     readStiffnessSections(run, p);
     run.input.endGroup();
     writeInputWarnings(run);
@@ -91,10 +102,15 @@ bool runOneProblem(RunContext& run) {
     writeMonitorHeading(run.notes);
     SolveOutcome outcome = run.parts.solve(p, run.wall, run.outputs);
     if (p.header.tiebacks > 0) run.parts.writeTiebacks(p, run.wall, run.report);
+    if (springSupport) finishSpringProblem(run, p, *springSupport);
+    LimitEquilibriumSummary embedment = run.parts.checkEmbedment(p, sigmaExc, run.outputs);
     RunSummary* summary = run.request.summary;
-    if (summary)
+    if (summary) {
         summary->problems.push_back(
             summarizeProblem(p, outcome, run.wall, run.problemCount, run.mainTitle));
+        summary->problems.back().earthPressureSprings = springSupport.has_value();
+        summary->problems.back().limitEquilibrium = std::move(embedment);
+    }
     run.lastRows = std::move(outcome.rows);
 
     run.input.beginGroup();

@@ -154,6 +154,7 @@ void runWithContext(RunContext& run) {
         run.report.line("     END OF ANALYSIS                             ");
         if (run.continuationKey == 0)
             writePlotTail(run.plot, run.blockCount, run.tailUnits, run.lastRows);
+        writeSpringPlotPart(run.plot, run.springBlocks);
         checkRunGoesOn(run);
         replaceOutputs(run);
     } catch (const RunAbandoned& abandoned) {

@@ -7,6 +7,7 @@
 #include "engine/driver/engine_parts.h"
 #include "engine/driver/input_reader.h"
 #include "engine/driver/run.h"
+#include "engine/driver/spring_step.h"
 
 #include <array>
 #include <fstream>
@@ -50,8 +51,9 @@ struct RunContext {
     // Per station table (EI, Q, S, T, R, P): the first record of the problem that reaches
     // below the tip, for the message of the check of the data beyond the end.
     std::array<std::string, 6> beyondTip;
-    int siteLine = 0; // input line of the problem's wall and site record
+    int siteLine = 0;     // input line of the problem's wall and site record
     ModelOptions options; // the data file's model options with the run's overrides
+    std::vector<SpringPlotBlock> springBlocks; // the springs' plot rows of every problem so far
 };
 
 // Ends a run at once without writing anything more: an output could not be written, or the

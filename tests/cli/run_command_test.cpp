@@ -56,28 +56,34 @@ TEST_F(KorvelRun, PrintsTheSummaryOfEveryProblemAndWritesTheFilesBesideTheData) 
     const auto r = korvel({"run", "tied.kv5d", "sub/si.kv5d"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "tied.kv5d\n"
-                     "  report tied.kv5o, plot data tied.kv5p, run notes tied.kv5r\n"
-                     "  Analysis: Tied back wall (English units)\n"
-                     "    iterations        2, converged\n"
-                     "    max |deflection|  0.018438 in at 0 in (station 0)\n"
-                     "    max |moment|      35940 lb-in at 72 in (station 6)\n"
-                     "    max |shear|       1000 lb at 12 in (station 1)\n"
-                     "    tieback 1         -6222 lb per tieback at 24 in (station 2; -777.75 lb "
-                     "per station, horizontal -751.25 lb)\n"
-                     "    tieback 2         -4884.6 lb per tieback at 72 in (station 6; -610.57 lb "
-                     "per station, horizontal -589.77 lb)\n"
-                     "\n"
-                     "sub/si.kv5d\n"
-                     "  report sub/si.kv5o, plot data sub/si.kv5p, run notes sub/si.kv5r\n"
-                     "  Analysis: Wall in SI units (SI units)\n"
-                     "    iterations        1, converged\n"
-                     "    max |deflection|  0.0014934 m at 0 m (station 0)\n"
-                     "    max |moment|      3.064 kN-m at 3 m (station 10)\n"
-                     "    max |shear|       5 kN at 0.3 m (station 1)\n"
-                     "    tieback 1         -42.906 kN per tieback at 0.6 m (station 2; -5.1488 kN "
-                     "per station, horizontal -4.9733 kN)\n"
-                     "\n");
+    EXPECT_EQ(
+        r.out,
+        "tied.kv5d\n"
+        "  report tied.kv5o, plot data tied.kv5p, run notes tied.kv5r\n"
+        "  Analysis: Tied back wall (English units)\n"
+        "    iterations        2, converged\n"
+        "    max |deflection|  0.018438 in at 0 in (station 0)\n"
+        "    max |moment|      35940 lb-in at 72 in (station 6)\n"
+        "    max |shear|       1000 lb at 12 in (station 1)\n"
+        "    tieback 1         -6222 lb per tieback at 24 in (station 2; -777.75 lb "
+        "per station, horizontal -751.25 lb)\n"
+        "    tieback 2         -4884.6 lb per tieback at 72 in (station 6; -610.57 lb "
+        "per station, horizontal -589.77 lb)\n"
+        "    limit equilibrium check not made: THE SOIL RESISTANCE IS GIVEN BY USER-SPECIFIED P-Y "
+        "CURVES, NOT BY SOIL LAYERS\n"
+        "\n"
+        "sub/si.kv5d\n"
+        "  report sub/si.kv5o, plot data sub/si.kv5p, run notes sub/si.kv5r\n"
+        "  Analysis: Wall in SI units (SI units)\n"
+        "    iterations        1, converged\n"
+        "    max |deflection|  0.0014934 m at 0 m (station 0)\n"
+        "    max |moment|      3.064 kN-m at 3 m (station 10)\n"
+        "    max |shear|       5 kN at 0.3 m (station 1)\n"
+        "    tieback 1         -42.906 kN per tieback at 0.6 m (station 2; -5.1488 kN "
+        "per station, horizontal -4.9733 kN)\n"
+        "    limit equilibrium check not made: THE SOIL RESISTANCE IS GIVEN BY USER-SPECIFIED P-Y "
+        "CURVES, NOT BY SOIL LAYERS\n"
+        "\n");
     for (const std::string base : {"tied", "sub/si"}) {
         EXPECT_EQ(lastLine(read(base + ".kv5o")),
                   "     END OF ANALYSIS                             ");
@@ -86,6 +92,26 @@ TEST_F(KorvelRun, PrintsTheSummaryOfEveryProblemAndWritesTheFilesBesideTheData) 
     }
     // The scratch files stay in the run's own temporary folder.
     EXPECT_FALSE(exists("soildata") || exists("SOILDATA") || exists("sub/debug.dat"));
+}
+
+// The check of the embedment in the text summary: its line, and its warning with the problem's
+// other warnings; the target factor of the run's options.
+TEST_F(KorvelRun, SummarisesTheCheckOfTheEmbedment) {
+    put("sand.kv5d", sourceFile("examples/cantilever-sheet-pile-sand.kv5d"));
+    auto r = korvel({"run", "sand.kv5d"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "\n    iterations        7, converged; warning: THE EMBEDMENT OF "
+                                "180.00 IN (15.00 FT) IS SHORTER THAN THE 182.04 IN (15.17 FT) "
+                                "THAT THE TARGET FACTOR F = 1.50 REQUIRES\n"))
+        << r.out;
+    EXPECT_TRUE(contains(r.out, "\n    limit equilibrium embedment 15 ft: F = 1.49, needs 15.17 ft "
+                                "for F = 1.5\n"))
+        << r.out;
+    r = korvel({"run", "--option", "target-factor=1.25", "sand.kv5d"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "\n    iterations        7, converged\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, ": F = 1.49, needs ")) << r.out;
+    EXPECT_TRUE(contains(r.out, " ft for F = 1.25\n")) << r.out;
 }
 
 TEST_F(KorvelRun, NamesStagesAndTheLongTermSet) {
@@ -98,6 +124,42 @@ TEST_F(KorvelRun, NamesStagesAndTheLongTermSet) {
                                 "\n  Short term: Short and long term (English units)\n",
                                 "\n  Long term: Short and long term (English units)\n"})
         EXPECT_TRUE(contains(r.out, heading)) << heading << r.out;
+}
+
+// The check of the embedment: exactly its keys, the engine's figures, null where none holds.
+void expectLimitEquilibrium(const JsonValue& json, const engine::LimitEquilibriumSummary& le) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.object)
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"classicalMaxMoment", "classicalSupportForce",
+                                              "embedment", "made", "method", "reason",
+                                              "requiredEmbedment", "requiredEmbedmentAtTarget",
+                                              "strengthFactor", "targetFactor"}));
+    using Type = JsonValue::Type;
+    auto optional = [](const JsonValue& v, const std::optional<double>& want) {
+        EXPECT_EQ(v.type, want ? Type::Number : Type::Null);
+        if (want) {
+            EXPECT_EQ(v.number, *want);
+        }
+    };
+    EXPECT_EQ(json["made"].boolean, le.made);
+    EXPECT_EQ(json["targetFactor"].number, le.targetFactor);
+    if (!le.made) {
+        EXPECT_EQ(json["reason"].string, le.reason);
+        for (const char* key : {"method", "embedment", "requiredEmbedment", "strengthFactor",
+                                "classicalMaxMoment", "classicalSupportForce"})
+            EXPECT_EQ(json[key].type, Type::Null) << key;
+        return;
+    }
+    EXPECT_EQ(json["reason"].type, Type::Null);
+    EXPECT_EQ(json["method"].string, le.method);
+    EXPECT_EQ(json["embedment"].number, le.embedment);
+    optional(json["requiredEmbedment"], le.requiredEmbedment);
+    optional(json["requiredEmbedmentAtTarget"], le.requiredEmbedmentAtTarget);
+    EXPECT_EQ(json["strengthFactor"].number, le.strengthFactor);
+    optional(json["classicalMaxMoment"],
+             le.requiredEmbedment ? std::optional<double>(le.classicalMaxMoment) : std::nullopt);
+    optional(json["classicalSupportForce"], le.classicalSupportForce);
 }
 
 void expectExtreme(const JsonValue& json, const engine::Extreme& e) {
@@ -162,7 +224,9 @@ TEST_F(KorvelRun, JsonCarriesTheEngineFiguresOfEveryBundledModel) {
             EXPECT_EQ(got["problem"].number, want.number);
             EXPECT_EQ(got["iterations"].number, want.iterations);
             EXPECT_EQ(got["converged"].boolean, want.converged());
-            EXPECT_EQ(got["warnings"].array.empty(), want.converged() && !want.offCurve);
+            EXPECT_EQ(got["warnings"].array.empty(),
+                      want.converged() && !want.offCurve && want.limitEquilibrium.warnings.empty());
+            expectLimitEquilibrium(got["limitEquilibrium"], want.limitEquilibrium);
             EXPECT_EQ(got["units"]["length"].string, want.unitsCode == 2 ? "m" : "in");
             expectExtreme(got["maxDeflection"], want.deflection);
             expectExtreme(got["maxMoment"], want.moment);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -87,6 +88,30 @@ TEST_F(KorvelSweep, PrintsARowPerLengthAndAFailingLengthIsARow) {
                                       contains(l, "F");
                            }),
               lines.end());
+
+    // F (the last column) grows with the embedment and passes 1 and the target where the
+    // required embedments below the table say: 9.06 and 15.17 ft by the report's check.
+    double atOne = 0, atTarget = 0;
+    const auto footer = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return contains(l, "required embedment below the excavation level: ");
+    });
+    ASSERT_NE(footer, lines.end()) << r.out;
+    ASSERT_EQ(std::sscanf(footer->c_str(),
+                          "   required embedment below the excavation level: %lf ft for F = 1, "
+                          "%lf ft for F = 1.5",
+                          &atOne, &atTarget),
+              2)
+        << *footer;
+    EXPECT_LT(atOne, atTarget);
+    double previous = 0;
+    for (const std::string& row : rows) {
+        const double embedment = std::stod(words(row, 2)[1]);
+        const double factor = std::stod(row.substr(row.find_last_of(' ') + 1));
+        EXPECT_GT(factor, previous) << row;
+        EXPECT_EQ(factor < 1, embedment < atOne) << row;
+        EXPECT_EQ(factor < 1.5, embedment < atTarget) << row;
+        previous = factor;
+    }
 }
 
 TEST_F(KorvelSweep, TheRowOfTheFilesOwnLengthMatchesKorvelRun) {
@@ -105,6 +130,51 @@ TEST_F(KorvelSweep, TheRowOfTheFilesOwnLengthMatchesKorvelRun) {
     EXPECT_EQ(row["embedment"].number, 15);
     EXPECT_EQ(row["maxMoment"]["value"].number, problem["maxMoment"]["value"].number);
     EXPECT_EQ(row["converged"].boolean, problem["converged"].boolean);
+    // The check is the run's, its lengths in feet like the study's.
+    const JsonValue& check = row["limitEquilibrium"];
+    const JsonValue& ranCheck = problem["limitEquilibrium"];
+    ASSERT_TRUE(ranCheck["made"].boolean);
+    EXPECT_EQ(row["strengthFactor"].number, ranCheck["strengthFactor"].number);
+    EXPECT_EQ(check["strengthFactor"].number, ranCheck["strengthFactor"].number);
+    EXPECT_EQ(check["method"].string, "cantilever");
+    EXPECT_DOUBLE_EQ(check["embedment"].number * 12, ranCheck["embedment"].number);
+    EXPECT_DOUBLE_EQ(check["requiredEmbedmentAtTarget"].number * 12,
+                     ranCheck["requiredEmbedmentAtTarget"].number);
+    EXPECT_DOUBLE_EQ((*study)["problems"][0]["requiredEmbedment"].number * 12,
+                     ranCheck["requiredEmbedment"].number);
+    EXPECT_EQ(check["classicalMaxMoment"].number, ranCheck["classicalMaxMoment"].number);
+    EXPECT_EQ(check["classicalSupportForce"].type, JsonValue::Type::Null);
+}
+
+// Measured p-y curves and no soil layers: no check to make, which every output says with its
+// reason; the lengths whose user pressures reach below the wall are error-stop rows.
+TEST_F(KorvelSweep, WithoutSoilLayersFIsNotMadeAndSaysWhy) {
+    copy("user-py-curves-restraints.kv5d");
+    const std::string reason =
+        "THE SOIL RESISTANCE IS GIVEN BY USER-SPECIFIED P-Y CURVES, NOT BY SOIL LAYERS";
+    const auto r = korvel({"sweep", "user-py-curves-restraints.kv5d", "--tip", "18:20:2", "--csv",
+                           "study.csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = tableRows(r.out, "Analysis");
+    ASSERT_EQ(rows.size(), 2u) << r.out;
+    EXPECT_TRUE(contains(rows[0], "error stop: ERROR -- NON-ZERO TABLE 4 DATA BEYOND END"));
+    EXPECT_EQ(rows[1].substr(rows[1].size() - 9), " not made") << rows[1];
+    EXPECT_TRUE(contains(r.out, "   no limit-equilibrium check: " + reason)) << r.out;
+
+    const auto csv = splitLines(readFile(dir_ / "study.csv"));
+    ASSERT_EQ(csv.size(), 3u);
+    EXPECT_TRUE(contains(csv[2], ",,\"limit-equilibrium check not made: " + reason + "\""))
+        << csv[2];
+
+    const auto json = korvel({"sweep", "user-py-curves-restraints.kv5d", "--tip", "20:20:1",
+                              "--json"});
+    const auto study = parseJson(json.out);
+    ASSERT_TRUE(study) << json.out;
+    const JsonValue& problem = (*study)["problems"][0];
+    EXPECT_EQ(problem["requiredEmbedment"].type, JsonValue::Type::Null);
+    EXPECT_EQ(problem["rows"][0]["strengthFactor"].type, JsonValue::Type::Null);
+    EXPECT_FALSE(problem["rows"][0]["limitEquilibrium"]["made"].boolean);
+    EXPECT_EQ(problem["rows"][0]["limitEquilibrium"]["reason"].string, reason);
 }
 
 TEST_F(KorvelSweep, WritesCsvJsonAndPictures) {

@@ -1,5 +1,6 @@
 // Every bundled example runs cleanly through the engine, and the results of each pass the
 // checks of statics that an engineer would make by hand.
+#include "engine/common/model_options.h"
 #include "tests/examples/example_outputs.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ TEST_P(EveryExample, RunsToConvergedResultsWithCompleteOutputs) {
     EXPECT_EQ(report.back(), "     END OF ANALYSIS                             ");
     EXPECT_FALSE(run.endedAtErrorStop()) << run.report;
     // No warning of any kind: not closed, deflection limit, off the curves, negative pressure.
-    for (const auto& line : report) {
+    // (The limit-equilibrium check judges the wall as designed; its warnings are its findings.)
+    for (const auto& line : withoutEmbedmentChecks(report)) {
         EXPECT_NE(line.rfind("     *****", 0), 0u) << line;
         EXPECT_EQ(line.find("WARNING"), std::string::npos) << line;
         EXPECT_EQ(line.find("negative"), std::string::npos) << line;
@@ -66,6 +68,18 @@ TEST_P(EveryExample, RunsToConvergedResultsWithCompleteOutputs) {
         for (const auto& curve : b.curves)
             expected += 2 + curve.second.size();
     }
+    // A model in the earth-pressure springs adds their part after the last block: per block
+    // its row count, WA and nine values of every station.
+    const size_t part = run.plot.find("\n EARTH-PRESSURE SPRINGS");
+    if (part != std::string::npos) {
+        std::istringstream springs(run.plot.substr(part + 24));
+        int springBlocks = 0;
+        springs >> springBlocks;
+        EXPECT_EQ(springBlocks, static_cast<int>(blocks.size()));
+        expected += 3;
+        for (const auto& b : blocks)
+            expected += 2 + 9 * static_cast<size_t>(b.resultRows - 1);
+    }
     EXPECT_EQ(tokens, expected) << "the plot file holds more than its blocks";
     EXPECT_EQ(linesStartingWith(run.notesLines(), "     ITERATION MONITOR DATA").size(),
               blocks.size());
@@ -87,6 +101,15 @@ TEST_P(EveryExample, IsWrittenInTheDataFileLayout) {
         start = end + 2;
         ++lineNo;
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "line " << lineNo;
+        // The model options close the file as the writer writes them.
+        if (line == engine::kOptionsBlockStart) {
+            std::vector<std::string> rest = {line};
+            for (size_t end = text.find("\r\n", start); end != std::string::npos;
+                 start = end + 2, end = text.find("\r\n", start))
+                rest.push_back(text.substr(start, end - start));
+            EXPECT_EQ(rest, engine::optionsBlockLines(engine::readOptionsBlock(rest).options));
+            break;
+        }
         // titles: the model's (again at the head of a long-term set) and those of stages
         if (lineNo == 1) title = line;
         if (line == title || line.rfind(" Stage No : ", 0) == 0) continue;

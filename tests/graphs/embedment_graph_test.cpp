@@ -53,7 +53,7 @@ TStudyResult twoStageStudy() {
     return s;
 }
 
-TEST(EmbedmentGraph, PlotsEachProblemAgainstEmbedmentWithTheTargetAndTheRequiredEmbedment) {
+TEST(EmbedmentGraph, PlotsEachProblemAgainstEmbedmentWithTheTargetAndTheRequiredEmbedments) {
     app::TGraphPlot g;
     app::BuildEmbedmentGraph(twoStageStudy(), g);
     EXPECT_TRUE(g.ShowThree);
@@ -61,12 +61,13 @@ TEST(EmbedmentGraph, PlotsEachProblemAgainstEmbedmentWithTheTargetAndTheRequired
     EXPECT_EQ(g.Units(), 1);
     EXPECT_EQ(g.YUnits, "L2");
     EXPECT_EQ(g.XCaption3, "Factor F on Soil Strength");
-    ASSERT_EQ(g.Lines.Count(), 4);
+    ASSERT_EQ(g.Lines.Count(), 5);
     EXPECT_EQ(g.Lines[0].Name, "Stage 1 of 2");
     EXPECT_EQ(g.Lines[1].Name, "Stage 2 of 2");
     EXPECT_EQ(g.Lines[2].Name, "Target F = 1.5");
-    // The larger requirement governs: stage 2 needs 120 in = 10 ft.
-    EXPECT_EQ(g.Lines[3].Name, "Required for F = 1.5: 10 ft (Stage 2 of 2)");
+    // The larger requirement governs: stage 2 needs 84 in = 7 ft for F = 1, 120 in for 1.5.
+    EXPECT_EQ(g.Lines[3].Name, "Required for F = 1: 7 ft (Stage 2 of 2)");
+    EXPECT_EQ(g.Lines[4].Name, "Required for F = 1.5: 10 ft (Stage 2 of 2)");
 
     // Stage 1 at embedments 6, 10 and 14 ft (each line ends in a copy of its last point).
     const auto& tip = g.Lines[0].Points;
@@ -92,16 +93,37 @@ TEST(EmbedmentGraph, PlotsEachProblemAgainstEmbedmentWithTheTargetAndTheRequired
     EXPECT_DOUBLE_EQ(g.Lines3[2].Points[0].X, 1.5);
     EXPECT_DOUBLE_EQ(g.Lines3[2].Points[0].Y, 4);
     EXPECT_DOUBLE_EQ(g.Lines3[2].Points[1].Y, 14);
-    // The required embedment: a horizontal line at 10 ft across every panel.
-    for (const app::TLineList* panel : {&g.Lines, &g.Lines2, &g.Lines3}) {
-        const auto& mark = (*panel)[3].Points;
-        ASSERT_GE(mark.size(), 2u);
-        EXPECT_DOUBLE_EQ(mark[0].Y, 10);
-        EXPECT_DOUBLE_EQ(mark[1].Y, 10);
-        EXPECT_LT(mark[0].X, mark[1].X);
-    }
-    // In the F panel it reaches beyond the target, which then stands clear of the frame.
-    EXPECT_GE(g.Lines3[3].Points[1].X, 1.25 * 1.5);
+    // The required embedments: horizontal lines at 7 and 10 ft across every panel.
+    for (const app::TLineList* panel : {&g.Lines, &g.Lines2, &g.Lines3})
+        for (const auto& [line, depth] : {std::pair{3, 7.0}, std::pair{4, 10.0}}) {
+            const auto& mark = (*panel)[line].Points;
+            ASSERT_GE(mark.size(), 2u);
+            EXPECT_DOUBLE_EQ(mark[0].Y, depth);
+            EXPECT_DOUBLE_EQ(mark[1].Y, depth);
+            EXPECT_LT(mark[0].X, mark[1].X);
+        }
+    // In the F panel they reach beyond the target, which then stands clear of the frame.
+    EXPECT_GE(g.Lines3[4].Points[1].X, 1.25 * 1.5);
+}
+
+// Soft clay: stage 2 holds at F = 1 but at no length for the target; the legend says so and
+// draws no line for it. A target of 1 needs one mark only.
+TEST(EmbedmentGraph, ALegendLineSaysWhereNoEmbedmentHolds) {
+    TStudyResult s = twoStageStudy();
+    for (TStudyRow& row : s.rows)
+        row.problems[1].limitEquilibrium.requiredEmbedmentAtTarget.reset();
+    app::TGraphPlot g;
+    app::BuildEmbedmentGraph(s, g);
+    ASSERT_EQ(g.Lines.Count(), 5);
+    EXPECT_EQ(g.Lines[3].Name, "Required for F = 1: 7 ft (Stage 2 of 2)");
+    EXPECT_EQ(g.Lines[4].Name, "No embedment holds for F = 1.5 (Stage 2 of 2)");
+    for (const app::TLineList* panel : {&g.Lines, &g.Lines2, &g.Lines3})
+        EXPECT_TRUE((*panel)[4].Points.empty());
+
+    s.targetFactor = 1;
+    app::BuildEmbedmentGraph(s, g);
+    ASSERT_EQ(g.Lines.Count(), 4);
+    EXPECT_EQ(g.Lines[3].Name, "Required for F = 1: 7 ft (Stage 2 of 2)");
 }
 
 TEST(EmbedmentGraph, WithoutAnyCheckThereIsNoRequiredEmbedmentMark) {

@@ -231,6 +231,41 @@ TEST(GraphCommands, ExportWritesTheGraphsThatHaveCurves) {
     EXPECT_NE(korvel({"export", "--help"}).out.find("combined"), std::string::npos);
 }
 
+// The report beside the plot file says the solution did not converge: pictures and workbooks
+// of the solution's graphs say so in their title and legend; the p-y curves do not depend on it.
+TEST(GraphCommands, PicturesAndWorkbooksSayWhatDidNotConverge) {
+    std::string model = sourceFile("examples/cantilever-sheet-pile-sand.kv5d");
+    const std::string control = "75 4\t12\t1E-5";
+    model.replace(model.find(control), control.size(), "75 4\t0.1\t1E-5");
+    const EngineRun run = runEngineOnText(model);
+    const std::string data = path(run, "input.kv5d");
+
+    const Outcome plotted = korvel({"plot", data, "-g", "deflection", "-o", path(run, "d.svg")});
+    ASSERT_EQ(plotted.status, 0) << plotted.err;
+    EXPECT_NE(plotted.out.find("(Deflection vs Depth (not converged))"), std::string::npos)
+        << plotted.out;
+    const std::string svg = readFile(path(run, "d.svg"));
+    EXPECT_NE(svg.find("Deflection vs Depth (not converged)"), std::string::npos) << "title";
+    EXPECT_NE(svg.find("Load #1 (not converged)"), std::string::npos) << "legend";
+    ASSERT_EQ(korvel({"plot", data, "-g", "py", "-o", path(run, "p.svg")}).status, 0);
+    EXPECT_EQ(readFile(path(run, "p.svg")).find("not converged"), std::string::npos);
+
+    const std::string book = path(run, "b.xlsx");
+    ASSERT_EQ(korvel({"export", data, "-x", book, "-g", "py,deflection"}).status, 0);
+    auto files = readZip(book);
+    const std::string& strings = files["xl/sharedStrings.xml"];
+    EXPECT_NE(strings.find(">Deflection vs Depth (not converged)<"), std::string::npos);
+    EXPECT_NE(strings.find(">Load #1 (not converged)<"), std::string::npos);
+    EXPECT_NE(strings.find(">p-y Curves<"), std::string::npos);
+
+    // The same data file analysed with its own allowable deflection: nothing is marked.
+    const EngineRun good = analysed("cantilever-sheet-pile-sand.kv5d");
+    const Outcome clean =
+        korvel({"plot", path(good, "input.kv5d"), "-g", "deflection", "-o", path(good, "d.svg")});
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(readFile(path(good, "d.svg")).find("not converged"), std::string::npos);
+}
+
 // An analysis without earth pressures or p-y curves has no such graphs to export or draw.
 TEST(GraphCommands, GraphsWithoutCurvesAreRefused) {
     TempDir dir;

@@ -1,6 +1,7 @@
 // The graph window, its legend, its Plot menu and dialogs, printing and the export dialog,
 // driven as a user would (QTest under the offscreen platform; no modal dialog is run).
 #include "app/graphs/export_dialog.h"
+#include "app/graphs/graph_convergence.h"
 #include "app/graphs/plot_dialogs.h"
 #include "app/graphs/plot_form.h"
 #include "app/graphs/plot_legend.h"
@@ -59,7 +60,10 @@ TEST(PlotForm, NewWindowListsTheFirstTwentyLines) {
     // The Plot menu ends with one checked item per legend entry.
     const auto items = w.form.PlotMenu().actions();
     ASSERT_GE(items.size(), 20);
-    EXPECT_EQ(items.back()->text(), "Load #20");
+    // Each with an access key no fixed item of the menu has: 1 to 9, 0, then free letters.
+    EXPECT_EQ(items[items.size() - 20]->text(), "&1 Load #1");
+    EXPECT_EQ(items[items.size() - 11]->text(), "1&0 Load #10");
+    EXPECT_EQ(items.back()->text(), "&R Load #20");
     EXPECT_TRUE(items.back()->isChecked());
     // The legend starts at the plot's bottom right.
     const app::TBox plot = w.form.Canvas().Layout().Plot;
@@ -91,7 +95,7 @@ TEST(PlotForm, LegendDragsWithinTheWindowAndTogglesLinesOnDoubleClick) {
     EXPECT_FALSE(g.Lines[1].Drawn);
     EXPECT_TRUE(g.Lines[0].Drawn);
     w.form.PlotMenu().aboutToShow();
-    EXPECT_EQ(w.form.PlotMenu().actions().back()->text(), "Load #3");
+    EXPECT_EQ(w.form.PlotMenu().actions().back()->text(), "&3 Load #3");
     QAction* item = w.form.PlotMenu().actions()[w.form.PlotMenu().actions().size() - 2];
     EXPECT_FALSE(item->isChecked());
     item->trigger();
@@ -172,15 +176,52 @@ TEST(PlotForm, NamesAndActiveCurvesReachLegendAndMenu) {
     w.form.SetNames({"Excavation 1", "Excavation 2", "Final"});
     EXPECT_EQ(g.Lines[2].Name, "Final");
     EXPECT_EQ(w.form.Legend().EntryName(2), "Final");
-    EXPECT_EQ(w.form.PlotMenu().actions().back()->text(), "Final");
+    EXPECT_EQ(w.form.PlotMenu().actions().back()->text(), "&3 Final");
     w.form.SetActive({true, false, true});
     ASSERT_EQ(w.form.Legend().Entries(), (std::vector<int>{0, 2}));
-    EXPECT_EQ(w.form.PlotMenu().actions().back()->text(), "Final");
+    EXPECT_EQ(w.form.PlotMenu().actions().back()->text(), "&2 Final");
     EXPECT_EQ(w.form.PlotMenu().actions()[w.form.PlotMenu().actions().size() - 2]->text(),
-              "Excavation 1");
+              "&1 Excavation 1");
     w.form.SetTitle("Wall A", false);
     EXPECT_EQ(g.Title, "Wall A");
     EXPECT_FALSE(g.TitleOnTop);
+}
+
+// Lines of problems that did not converge are named so in the legend, the menu, the caption
+// and the title drawn on the graph (which a graph without a title of its own then gets).
+TEST(PlotForm, LinesThatDidNotConvergeSaySoEverywhere) {
+    app::TGraphSets sets;
+    for (app::GraphKind kind : app::kAllGraphs) {
+        sets.Get(kind).Lines.SetLineCount(3);
+        for (int i = 0; i < 3; ++i) {
+            sets.Get(kind).Lines[i].Points = {{0, 0}, {1.0 + i, 10}};
+            sets.Get(kind).Lines[i].Name = QStringLiteral("Stage: %1").arg(i + 1);
+        }
+    }
+    app::MarkConvergence(sets, {true, false});
+    TGraphPlot& g = sets.pltDef();
+    const app::TPlotLayout plain =
+        app::LayoutPlot(stages(3), {{0, 0, 800, 600}, 96, 96, app::TDeviceKind::Screen});
+    Window w(g);
+    EXPECT_EQ(w.form.windowTitle(), "Deflection vs Depth (Stage: 2 not converged)");
+    EXPECT_EQ(w.form.Legend().EntryName(0), "Stage: 1");
+    EXPECT_EQ(w.form.Legend().EntryName(1), "Stage: 2 (not converged)");
+    EXPECT_EQ(w.form.PlotMenu().actions().back()->text(), "&3 Stage: 3");
+    EXPECT_EQ(g.ShownTitle(), g.CaptionText());
+    EXPECT_GT(app::LayoutPlot(g, {{0, 0, 800, 600}, 96, 96, app::TDeviceKind::Screen}).Plot.T,
+              plain.Plot.T)
+        << "the title takes its room";
+    g.Title = "Wall A";
+    EXPECT_EQ(g.ShownTitle(), "Wall A (Stage: 2 not converged)");
+    app::MarkConvergence(sets, {false, false, false});
+    EXPECT_EQ(g.CaptionText(), "Deflection vs Depth (not converged)");
+    EXPECT_EQ(sets.pltDMS().CaptionText(), "Deflection, Moment, Shear vs Depth (not converged)");
+    for (app::GraphKind kind :
+         {app::GraphKind::PY, app::GraphKind::Pressure, app::GraphKind::Combined})
+        EXPECT_EQ(sets.Get(kind).ConvergenceNotice(), QString())
+            << sets.Get(kind).Caption.toStdString();
+    app::MarkConvergence(sets, {});
+    EXPECT_EQ(g.ShownTitle(), "Wall A");
 }
 
 TEST(PlotForm, PrintsToPdfAndSavesPictures) {

@@ -69,7 +69,7 @@ TEST_F(MainFormTest, SaveWritesTheFileAndSaveAsProposesTheCurrentLayoutForOlderF
     EXPECT_EQ(prompts().saveProposals.last(), path(QStringLiteral("wall.kv5d")));
     EXPECT_EQ(prompts().saveTitles.last(), QStringLiteral("Save Wall.kv4d As"));
     EXPECT_EQ(model().DataFileName, path(QStringLiteral("wall.kv5d")));
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Wall"));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Wall[*]"));
     EXPECT_FALSE(model().IsModified());
     EXPECT_EQ(bytes(wall), bytes(copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"),
                                              "original.kv5d")))
@@ -113,7 +113,16 @@ TEST_F(MainFormTest, AFileReadOnlyInPartIsNeverOverwrittenBySave) {
     }
     prompts().openNames = {wall};
     trigger("actFileOpen");
-    ASSERT_GE(prompts().informs.size(), 2);
+    // One message that names the file and where reading stopped; not "has been read", and the
+    // file does not join the recent files.
+    ASSERT_EQ(prompts().informs.size(), 1) << prompts().informs.join(u'\n').toStdString();
+    const QString message = prompts().informs.first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The file %1 could not be read whole.\nError on "
+                                                  "Line ")
+                                       .arg(wall)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral(" Item "))) << message.toStdString();
+    EXPECT_TRUE(form().Settings().recentFiles.Slot(0).isEmpty());
     EXPECT_TRUE(model().IsModified()) << "a partial model must not pass for the saved file";
 
     // Save asks for a name; cancelling it writes nothing.
@@ -132,6 +141,51 @@ TEST_F(MainFormTest, AFileReadOnlyInPartIsNeverOverwrittenBySave) {
     prompts().answers = {Answer::Yes};
     prompts().saveNames = {QString()};
     EXPECT_FALSE(form().close());
+}
+
+TEST_F(MainFormTest, AFileThatIsNotADataFileIsToldOnceAndNoBinaryReachesTheTitle) {
+    const QString picture = path(QStringLiteral("drawing.kv5d"));
+    {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const char png[] = "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x01\x7f\x9b";
+        file.write(png, sizeof png - 1);
+    }
+    form().Start({picture});
+    ASSERT_EQ(prompts().informs.size(), 1) << prompts().informs.join(u'\n').toStdString();
+    EXPECT_TRUE(prompts().informs.first().contains(QStringLiteral("Error on Line 3 Item 1")))
+        << prompts().informs.first().toStdString();
+    for (const QChar c : model().Title)
+        EXPECT_TRUE(c.isPrint()) << "U+" << std::hex << int{c.unicode()};
+    EXPECT_TRUE(form().Settings().recentFiles.Slot(0).isEmpty());
+}
+
+TEST_F(MainFormTest, TheStageFilesOfAStagedModelClosedUnsavedGo) {
+    const QString staged = copyExample(QStringLiteral("three-stage-excavation.kv5d"));
+    prompts().openNames = {staged};
+    trigger("actFileOpen");
+    ASSERT_TRUE(QFile::exists(app::StagePath(staged, 3)));
+
+    // Closed saved (or unchanged), the stage files stay beside their data file.
+    trigger("actFileNew");
+    EXPECT_TRUE(QFile::exists(app::StagePath(staged, 3)));
+
+    prompts().openNames = {staged};
+    trigger("actFileOpen");
+    model().SetModified();
+    prompts().answers = {Answer::No};
+    trigger("actFileNew");
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_FALSE(QFile::exists(app::StagePath(staged, k))) << k;
+    EXPECT_TRUE(QFile::exists(staged));
+
+    prompts().openNames = {staged};
+    trigger("actFileOpen");
+    model().SetModified();
+    prompts().answers = {Answer::No};
+    form().show();
+    EXPECT_TRUE(form().close());
+    EXPECT_FALSE(QFile::exists(app::StagePath(staged, 1)));
 }
 
 TEST_F(MainFormTest, ClosingAsksToSave) {
@@ -166,7 +220,7 @@ TEST_F(MainFormTest, ADroppedFileOpensAfterTheQuestionAndByItsExtension) {
     prompts().answers = {Answer::No};
     drop(wall);
     EXPECT_EQ(model().DataFileName, wall);
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Dropped"));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Dropped[*]"));
 }
 
 TEST_F(MainFormTest, AnEditorThatCannotStartIsTold) {
@@ -177,7 +231,11 @@ TEST_F(MainFormTest, AnEditorThatCannotStartIsTold) {
     form().SetTextEditor(path(QStringLiteral("no-such-editor")));
     prompts().informs.clear();
     trigger("actEditInput");
-    EXPECT_EQ(prompts().informs, QStringList{"An error occurred in running the Word Processor"});
+    ASSERT_EQ(prompts().informs.size(), 1);
+    EXPECT_TRUE(
+        prompts().informs[0].startsWith("An error occurred in running the Word Processor\n"))
+        << prompts().informs[0].toStdString();
+    EXPECT_TRUE(prompts().informs[0].contains(wall)) << "the file";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
 
 namespace korvel::test {
@@ -78,11 +79,26 @@ TEST_F(GraphicsWiring, AfterARunEveryGraphOpensOnceAsAChildWindow) {
     EXPECT_TRUE(form().Graphs().pltDMS().ShowThree);
     EXPECT_EQ(form().Graphs().pltDMS().LayerLines.Count(), 1 + 2); // one sand layer, the wall
 
-    // A new analysis reads the results again; its graph windows are closed.
+    // A new analysis reads the results again; its graph windows stay open.
     trigger("actRunAnalysis");
     EXPECT_TRUE(form().ResultsLoaded());
-    EXPECT_TRUE(graphWindows().empty());
+    EXPECT_EQ(graphWindows().size(), 2u);
     EXPECT_EQ(form().Graphs().pltMom().Lines.Count(), 1);
+}
+
+TEST_F(GraphicsWiring, CtrlZInAGraphWindowOpensItsPlotMenuAndUndoesNothing) {
+    analysedSand();
+    trigger("actGraphMoment");
+    app::TPlotForm* plot = graphWindows().front();
+    int undos = 0;
+    QObject::connect(action("actEditUndo"), &QAction::triggered, [&undos] { ++undos; });
+    auto* menu = plot->findChild<QMenu*>(QStringLiteral("menuPlot"));
+    ASSERT_NE(menu, nullptr);
+    plot->setFocus();
+    QTest::keyClick(plot, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(menu->isVisible()) << "Ctrl+Z did not open the Plot menu";
+    EXPECT_EQ(undos, 0);
+    menu->close();
 }
 
 TEST_F(GraphicsWiring, OpeningAFileReadsItsPlotFileSilently) {
@@ -104,7 +120,7 @@ TEST_F(GraphicsWiring, OpeningAFileReadsItsPlotFileSilently) {
     trigger("actFileOpen");
     EXPECT_FALSE(form().ResultsLoaded());
     for (const QString& message : prompts().informs)
-        EXPECT_FALSE(message.contains("An error occured")) << message.toStdString();
+        EXPECT_FALSE(message.contains("An error occurred")) << message.toStdString();
     openGraphicsMenu();
     for (const char* item : kGraphItems)
         EXPECT_FALSE(action(item)->isEnabled()) << item;

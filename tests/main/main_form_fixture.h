@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace korvel::test {
 
@@ -24,11 +25,19 @@ class TScriptedPrompts : public app::TPrompts {
     std::deque<int> openFilters;   // the filter chosen with each open name (default 1)
     std::deque<QString> saveNames; // SaveFileName ("" = cancel)
     QStringList questions, informs, warnings, saveTitles, saveProposals;
+    struct TNotice {
+        QString title, text;
+        bool warning = false;
+    };
+    std::vector<TNotice> notices; // Notify
 
     TAnswer AskYesNoCancel(const QString& text) override;
     bool AskYesNo(const QString& text) override;
     void Inform(const QString& text) override { informs << text; }
     void Warn(const QString& text) override { warnings << text; }
+    void Notify(const QString& title, const QString& text, bool warning) override {
+        notices.push_back({title, text, warning});
+    }
     QString OpenFileName(const QString& title, const QStringList& filters, int& filter) override;
     QString SaveFileName(const QString& title, const QString& proposed, const QStringList& filters,
                          const QString& defaultSuffix) override;

@@ -93,7 +93,9 @@ TEST_F(MenuRules, AStagedModelShowsItsStagesAndBlocksTheLongTermAnalysis) {
     openMenu("menuOptions");
     EXPECT_FALSE(isOn("actLongTerm"));
     EXPECT_TRUE(checked("actStaged"));
-    // The stage buttons are the stage items: the tool bar shows them while staged.
+    // The stage buttons are the stage items: the tool bar shows them while staged (on a
+    // screen wide enough for the whole tool bar).
+    form().resize(1200, 700);
     form().show();
     auto* bar = form().findChild<QToolBar*>(QStringLiteral("toolBar"));
     QWidget* button = bar->widgetForAction(action("actStage2"));

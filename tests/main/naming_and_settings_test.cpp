@@ -62,11 +62,17 @@ TEST(RecentFiles, ShiftAsTheListRules) {
 
 TEST(RecentFiles, MenuCaptionsNumberTheSlotsAndDropTheCurrentFolder) {
     TRecentFiles list;
+    for (int k = 10; k >= 3; --k)
+        list.Add(QStringLiteral("/other/%1.kv5d").arg(k));
     list.Add(QStringLiteral("/other/b.kv5d"));
     list.Add(QStringLiteral("/work/jobs/R&D wall.kv5d"));
+    // The number is the access key; the tenth slot's is its 0.
     EXPECT_EQ(list.MenuCaption(0, QStringLiteral("/work/jobs")),
-              QStringLiteral("1 R&&D wall.kv5d"));
-    EXPECT_EQ(list.MenuCaption(1, QStringLiteral("/work/jobs")), QStringLiteral("2 /other/b.kv5d"));
+              QStringLiteral("&1 R&&D wall.kv5d"));
+    EXPECT_EQ(list.MenuCaption(1, QStringLiteral("/work/jobs")),
+              QStringLiteral("&2 /other/b.kv5d"));
+    EXPECT_EQ(list.MenuCaption(9, QStringLiteral("/work/jobs")),
+              QStringLiteral("1&0 /other/10.kv5d"));
 }
 
 TEST_F(MainFormTest, OpeningFilesFillsTheRecentListAndTheSettings) {
@@ -83,7 +89,7 @@ TEST_F(MainFormTest, OpeningFilesFillsTheRecentListAndTheSettings) {
     EXPECT_EQ(settings.value("File2").toString(), c);
     EXPECT_EQ(settings.value("File3").toString(), b);
     EXPECT_EQ(settings.value("File4").toString(), QString());
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Alpha"));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Alpha[*]"));
     EXPECT_EQ(prompts().informs.last(),
               QStringLiteral("Data file: Alpha, has been read by KORVEL 2015"));
 
@@ -93,7 +99,7 @@ TEST_F(MainFormTest, OpeningFilesFillsTheRecentListAndTheSettings) {
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
     EXPECT_TRUE(action("actRecent3")->isVisible());
-    EXPECT_EQ(action("actRecent3")->text(), QStringLiteral("3 beta.kv5d"));
+    EXPECT_EQ(action("actRecent3")->text(), QStringLiteral("&3 beta.kv5d"));
     EXPECT_FALSE(action("actRecent4")->isVisible());
 
     // A recent item opens its file.
@@ -103,21 +109,21 @@ TEST_F(MainFormTest, OpeningFilesFillsTheRecentListAndTheSettings) {
     EXPECT_EQ(settings.value("File1").toString(), b);
 }
 
-TEST_F(MainFormTest, SettingsSurviveTheProgramAndAFileOnTheCommandLineOpensQuietly) {
+TEST_F(MainFormTest, SettingsSurviveTheProgramAndAFileOnTheCommandLineOpensQuietlyAndIsRecent) {
     const QString wall =
         copyExample(QStringLiteral("cantilever-sheet-pile-sand.kv5d"), "wall.kv5d");
     form().SetTextEditor(QStringLiteral("/usr/bin/mousepad"));
     form().Start({wall});
     EXPECT_EQ(model().DataFileName, wall);
     EXPECT_TRUE(prompts().informs.isEmpty());
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Wall"));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Wall[*]"));
 
     app::TMainForm second;
     second.Start({});
     EXPECT_EQ(second.TextEditor(), QStringLiteral("/usr/bin/mousepad"));
     EXPECT_TRUE(second.Model().IsUnnamed());
-    // The start-up file does not enter the recent list.
-    EXPECT_TRUE(second.Settings().recentFiles.Slot(0).isEmpty());
+    // A file opened from the command line is a file to come back to.
+    EXPECT_EQ(second.Settings().recentFiles.Slot(0), wall);
 }
 
 TEST_F(MainFormTest, CommandLineNamesWithoutExtensionAreOlderFilesAndMissingOnesStartNew) {
@@ -150,12 +156,12 @@ TEST_F(MainFormTest, CommandLineNamesWithoutExtensionAreOlderFilesAndMissingOnes
     EXPECT_DOUBLE_EQ(model().FreeHeight, 120);
     EXPECT_TRUE(prompts().informs.isEmpty()) << prompts().informs.join('|').toStdString();
     EXPECT_FALSE(model().IsModified());
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Legacy.kv4d"));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KORVEL 2015.5.20 - Legacy.kv4d[*]"));
 
     app::TMainForm fresh;
     fresh.Start({path(QStringLiteral("missing.kv5d"))});
     EXPECT_TRUE(fresh.Model().IsUnnamed());
-    EXPECT_EQ(fresh.windowTitle(), QStringLiteral("KORVEL 2015.5.20 - NewWall"));
+    EXPECT_EQ(fresh.windowTitle(), QStringLiteral("KORVEL 2015.5.20 - NewWall[*]"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Everything typed into the dialogs and table windows reaches the data file and comes back
 // from it equal to the file's eight significant digits.
 #include "app/main/dialogs/display_units.h"
+#include "app/table/float_column.h"
+#include "app/table/user_error.h"
 #include "tests/main/data_windows_fixture.h"
 
 #include <QLineEdit>
@@ -67,6 +69,21 @@ class RoundTrip : public DataWindows {
         return QString::number(k % 3 == 1 ? -magnitude : magnitude, 'g', 10);
     }
 
+    // An entry the column takes: one it would refuse (a negative strength, a friction angle
+    // above 50) is given as its magnitude, within 50 when need be.
+    static QString taken(const app::TFloatColumn& column, int row, const QString& entry) {
+        const double value = entry.toDouble();
+        for (const double candidate :
+             {value, std::fabs(value), std::fmod(std::fabs(value), 50.0)}) {
+            try {
+                column.CheckEntry(row, candidate);
+                return QString::number(candidate, 'g', 10);
+            } catch (const app::UserError&) {
+            }
+        }
+        return entry;
+    }
+
     // Fills the real cells of every row with new entries (integer cells from `whole`).
     void fill(TTableForm& window, const std::function<QString(int row, int column)>& whole = {}) {
         TGridTable& table = *window.Table();
@@ -74,7 +91,8 @@ class RoundTrip : public DataWindows {
             for (int g = 0; g < window.Grid().columnCount(); ++g) {
                 const TColumn& column = table.VisibleColumn(g);
                 if (column.ClassId() == app::ColumnClass::Float)
-                    typeCell(window, r, g, next());
+                    typeCell(window, r, g,
+                             taken(static_cast<const app::TFloatColumn&>(column), r, next()));
                 else if (column.ClassId() == app::ColumnClass::Int)
                     typeCell(window, r, g, whole(r, g));
             }

@@ -2,17 +2,19 @@
 // failures a user must be told about.
 #include "app/main/engine_run.h"
 #include "app/main/pre_run_checks.h"
+#include "app/main/run_outcome.h"
+#include "app/model/report_summary.h"
 #include "tests/main/main_form_fixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace korvel::test {
 namespace {
 
-const QString kCompleted = QStringLiteral(
-    "Computations are completed. Please, check output file for results or error messages.");
 const QStringList kScratchFiles = {"names.dat", "NAMES.dat", "BMWALL.001", "SOILDATA", "debug.dat"};
 
 QByteArray bytes(const QString& path) {
@@ -34,6 +36,10 @@ class RunCommand : public MainFormTest {
                                          QStringLiteral("wall.kv5d"));
         prompts().openNames = {wall};
         trigger("actFileOpen");
+        // The example's embedment gives F = 1.49 by limit equilibrium; a target of 1.25 lets
+        // its run complete without the embedment warning.
+        model().Options.targetFactor = 1.25;
+        model().SetModified();
         prompts().informs.clear();
         return wall;
     }
@@ -44,7 +50,9 @@ TEST_F(RunCommand, RunsTheBundledExampleThroughTheEngineModule) {
     const QStringList scratchBefore = scratchIn(programFolder);
     openSand();
     trigger("actRunAnalysis");
-    ASSERT_EQ(prompts().informs, QStringList{kCompleted});
+    EXPECT_EQ(prompts().informs, QStringList{});
+    ASSERT_EQ(prompts().notices.size(), 1u);
+    EXPECT_EQ(prompts().notices[0].title, QStringLiteral("Computations Completed"));
     const QString report = QString::fromLatin1(bytes(path(QStringLiteral("wall.kv5o"))));
     EXPECT_TRUE(report.trimmed().endsWith(QStringLiteral("END OF ANALYSIS")));
     EXPECT_TRUE(report.contains(QStringLiteral("Cantilever PZ 22")));
@@ -59,12 +67,96 @@ TEST_F(RunCommand, RunsTheBundledExampleThroughTheEngineModule) {
     EXPECT_TRUE(action("actEditNotes")->isEnabled());
 }
 
+// One box after a run, titled by what the report says, naming each problem and what happened.
+TEST_F(RunCommand, OneBoxTellsWhetherTheRunCompletedWarnedOrStopped) {
+    const QString report = QStringLiteral("\n\nThe report is ") + path(QStringLiteral("wall.kv5o"));
+    const QString title = QStringLiteral("Cantilever PZ 22 sheet pile in dry sand, 10 ft retained");
+    struct Case {
+        std::function<void(app::TProgramData&)> change;
+        QString title;
+        QString text;
+        bool warning;
+    };
+    const Case cases[] = {
+        {[](app::TProgramData&) {}, QStringLiteral("Computations Completed"),
+         title + QStringLiteral(": converged in 7 iterations.") + report, false},
+        // At the default target F = 1.5 the limit-equilibrium check finds the wall short.
+        {[](app::TProgramData& m) { m.Options.targetFactor = 1.5; },
+         QStringLiteral("Computations Completed with Warnings"),
+         title +
+             QStringLiteral(
+                 ": converged in 7 iterations, with a warning:\n"
+                 "    WARNING -- THE EMBEDMENT OF 180.00 IN (15.00 FT) IS SHORTER THAN THE "
+                 "182.04 IN (15.17 FT) THAT THE TARGET FACTOR F = 1.50 REQUIRES") +
+             report,
+         true},
+        // A maximum allowable deflection of 0.1 in: the wall moves more at 19 stations.
+        {[](app::TProgramData& m) { m.MaxDeflection = 0.1; },
+         QStringLiteral("Computations Completed with Warnings"),
+         title +
+             QStringLiteral(": did not converge (1 iteration).\n"
+                            "    MAX ALLOWABLE DEFLECTION EXCEEDED AT 19 STATIONS\n"
+                            "    SOLUTION NOT CLOSED WITHIN SPECIFIED'TOLERANCE") +
+             report,
+         true},
+        // Trapezoidal earth pressure without a tieback stops the engine before the solution.
+        {[](app::TProgramData& m) { m.EarthPressureOption = 3; },
+         QStringLiteral("Computations Stopped"),
+         title +
+             QStringLiteral(": no results (the analysis stopped before its solution).\n\n"
+                            "The analysis stopped at an error:\n"
+                            "    ERROR STOP -- TRAPEZOIDAL EARTH PRESSURE NEEDS AT LEAST ONE "
+                            "TIEBACK") +
+             report,
+         true},
+    };
+    for (const Case& c : cases) {
+        openSand();
+        c.change(model());
+        model().SetModified();
+        prompts().informs.clear();
+        prompts().notices.clear();
+        trigger("actRunAnalysis");
+        EXPECT_EQ(prompts().informs, QStringList{}) << c.title.toStdString();
+        ASSERT_EQ(prompts().notices.size(), 1u) << c.title.toStdString();
+        EXPECT_EQ(prompts().notices[0].title, c.title);
+        EXPECT_EQ(prompts().notices[0].text.toStdString(), c.text.toStdString());
+        EXPECT_EQ(prompts().notices[0].warning, c.warning) << c.title.toStdString();
+    }
+    // The stopped run left no complete plot data: no graphs from it.
+    EXPECT_FALSE(form().ResultsLoaded());
+}
+
+TEST(RunOutcome, AWarningOfTheReportReachesTheBoxUnderItsProblem) {
+    app::TReportSummary report;
+    report.ended = true;
+    for (int stage = 1; stage <= 2; ++stage) {
+        app::TReportProblem p;
+        p.kind = app::TReportProblemKind::Stage;
+        p.stage = stage;
+        p.iterations = 3;
+        p.rows = {app::TReportRow{}};
+        report.problems << p;
+    }
+    report.problems[1].warnings << QStringLiteral(
+        "WARNING -- THE EMBEDMENT IS SHORTER THAN THE TARGET FACTOR OF SAFETY REQUIRES");
+    const app::TRunMessage m = app::DescribeRun(report, QStringLiteral("/jobs/w.kv5o"));
+    EXPECT_EQ(m.title, QStringLiteral("Computations Completed with Warnings"));
+    EXPECT_TRUE(m.warning);
+    EXPECT_EQ(m.text.toStdString(),
+              "Stage 1: converged in 3 iterations.\n"
+              "Stage 2: converged in 3 iterations, with a warning:\n"
+              "    WARNING -- THE EMBEDMENT IS SHORTER THAN THE TARGET FACTOR OF SAFETY REQUIRES\n"
+              "\nThe report is /jobs/w.kv5o");
+}
+
 TEST_F(RunCommand, AnUnsavedModelAsksForANameAndCancellingRunsNothing) {
     form().Start({});
     prompts().saveNames = {QString()};
     trigger("actRunAnalysis");
     EXPECT_EQ(prompts().saveTitles.size(), 1);
     EXPECT_TRUE(prompts().informs.isEmpty());
+    EXPECT_TRUE(prompts().notices.empty());
     EXPECT_TRUE(model().IsUnnamed());
 }
 
@@ -163,17 +255,46 @@ TEST_F(RunCommand, AReportTheRunCouldNotWriteIsToldAndOldResultsStay) {
     EXPECT_EQ(form().ResultsLoaded(), resultsBefore);
 }
 
-TEST(EngineRun, TheControlFileNamesTheVersionAndTheFourFiles) {
-    const app::TRunFiles files = app::RunFilesOf(QStringLiteral("/jobs/quay wall.kv5d"));
-    EXPECT_EQ(files.report, QStringLiteral("/jobs/quay wall.kv5o"));
-    const QStringList lines = app::ControlFileLines(files);
+TEST_F(RunCommand, ADataFileInAFolderOfNonAsciiLettersWritesItsOutputsUnderTheirNames) {
+    // As a desktop names its folders: UTF-8 on disk.
+    const QString folder = path(QString::fromUtf8("Baugrube S\u00fcd \u00d8resund \u5cb8\u58c1"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString name = QString::fromUtf8("St\u00fctzwand \u00e9t\u00e9");
+    const QString wall = folder + QLatin1Char('/') + name + QStringLiteral(".kv5d");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SOURCE_DIR "/examples/"
+                                                             "cantilever-sheet-pile-sand.kv5d"),
+                            wall));
+    QFile(wall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    prompts().openNames = {wall};
+    trigger("actFileOpen");
+    model().Options.targetFactor = 1.25; // F = 1.49 by limit equilibrium: no warning
+    model().SetModified();
+    prompts().informs.clear();
+    prompts().notices.clear();
+    trigger("actRunAnalysis");
+    EXPECT_EQ(prompts().informs, QStringList{});
+    ASSERT_EQ(prompts().notices.size(), 1u);
+    EXPECT_EQ(prompts().notices[0].title, QStringLiteral("Computations Completed"));
+    QStringList expected;
+    for (const char* extension : {".kv5d", ".kv5o", ".kv5p", ".kv5r"})
+        expected << name + QLatin1String(extension);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_TRUE(QString::fromLatin1(bytes(folder + QLatin1Char('/') + name + ".kv5o"))
+                    .trimmed()
+                    .endsWith(QStringLiteral("END OF ANALYSIS")));
+    EXPECT_TRUE(form().ResultsLoaded());
+}
+
+TEST(EngineRun, TheControlFileNamesTheVersionAndTheFourFilesAsTheFileSystemSpellsThem) {
+    const app::TRunFiles files = app::RunFilesOf(QString::fromUtf8("/jobs/quay w\u00e4ll.kv5d"));
+    EXPECT_EQ(files.report, QString::fromUtf8("/jobs/quay w\u00e4ll.kv5o"));
+    const QList<QByteArray> lines = app::ControlFileLines(files);
     ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines[0], QStringLiteral("2015.5.20"));
+    EXPECT_EQ(lines[0], "2015.5.20");
     EXPECT_EQ(lines[3].toInt(), 1);
-    EXPECT_EQ(lines.mid(4), (QStringList{QStringLiteral("/jobs/quay wall.kv5d"),
-                                         QStringLiteral("/jobs/quay wall.kv5o"),
-                                         QStringLiteral("/jobs/quay wall.kv5p"),
-                                         QStringLiteral("/jobs/quay wall.kv5r")}));
+    EXPECT_EQ(lines.mid(4),
+              (QList<QByteArray>{"/jobs/quay w\xc3\xa4ll.kv5d", "/jobs/quay w\xc3\xa4ll.kv5o",
+                                 "/jobs/quay w\xc3\xa4ll.kv5p", "/jobs/quay w\xc3\xa4ll.kv5r"}));
 }
 
 } // namespace

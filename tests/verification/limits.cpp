@@ -121,6 +121,35 @@ void trapezoidWater(const Suite& suite, LimitPage& page) {
     v["trap-water-share"] = percent(water / (soil + water + surcharge), 2);
 }
 
+// The same models in the earth-pressure springs.
+void springModel(const Suite& suite, LimitPage& page) {
+    auto& v = page.values;
+    const ModelRun clay =
+        suite.runWithOptions("limit-soft-clay-sheet-pile.kv5d", {"soil-model springs"});
+    const bool exceeded =
+        clay.report.find("MAX ALLOWABLE DEFLECTION EXCEEDED") != std::string::npos;
+    v["springs-clay"] = clay.converged ? "holds the wall"
+                        : exceeded     ? "does not hold it: the deflection limit is exceeded"
+                                       : "does not hold it: the solution does not close";
+    v["springs-clay-passes"] = std::to_string(iterations(clay));
+    const auto width = [&](const char* file, const std::vector<std::string>& options) {
+        return wallRows(suite.runWithOptions(file, options).block());
+    };
+    const std::vector<std::string> given = {"soil-model springs", "spring-modulus 20"};
+    const auto a = width("limit-sand-width-12.kv5d", given);
+    const auto b = width("limit-sand-width-36.kv5d", given);
+    v["springs-top-12"] = num(a.front()[Deflection], 4);
+    v["springs-top-36"] = num(b.front()[Deflection], 4);
+    v["springs-moment-12"] = num(largest(a, Moment)[Moment] / 12, 4);
+    v["springs-moment-36"] = num(largest(b, Moment)[Moment] / 36, 4);
+    const auto d12 = width("limit-sand-width-12.kv5d", {"soil-model springs"});
+    const auto d36 = width("limit-sand-width-36.kv5d", {"soil-model springs"});
+    v["springs-default-top-12"] = num(d12.front()[Deflection], 4);
+    v["springs-default-top-36"] = num(d36.front()[Deflection], 4);
+    v["springs-default-moment-12"] = num(largest(d12, Moment)[Moment] / 12, 4);
+    v["springs-default-moment-36"] = num(largest(d36, Moment)[Moment] / 36, 4);
+}
+
 void curveSpacing(const Suite& suite, LimitPage& page) {
     struct Model {
         const char* file;
@@ -155,6 +184,7 @@ LimitPage limitPage(const Suite& suite) {
     backfillWeight(suite, page);
     trapezoidWater(suite, page);
     curveSpacing(suite, page);
+    springModel(suite, page);
     return page;
 }
 

@@ -31,9 +31,11 @@ void writeFigures(const fs::path& folder, const std::vector<Figure>& figures) {
 int run(const fs::path& source, const fs::path& output) {
     const Suite suite(source / "examples" / "verification");
     std::vector<Case> cases;
-    for (auto group : {beamCases, pressureCases, curveCases, modelCases})
+    for (auto group : {beamCases, pressureCases, curveCases, modelCases, embedmentCases})
         for (Case& c : group(suite))
             cases.push_back(std::move(c));
+    for (Case& c : springCases(suite, source / "examples" / "verification"))
+        cases.push_back(std::move(c));
 
     const fs::path pages = source / "tests" / "verification" / "pages";
     fs::create_directories(output);

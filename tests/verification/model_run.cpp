@@ -95,8 +95,10 @@ ModelRun runModel(const std::filesystem::path& model) {
     run.blocks = test::readPlotBlocks(test::readFile(request.plot));
     run.profile = readProfile(dir.path() / "BMWALL.001");
     run.errorStop = !summary.errorStop.empty() || !summary.notRun.empty();
-    for (const auto& problem : summary.problems)
+    for (const auto& problem : summary.problems) {
         run.converged = run.converged && problem.converged();
+        run.checks.push_back(problem.limitEquilibrium);
+    }
     return run;
 }
 

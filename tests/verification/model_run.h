@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/common/run_summary.h"
 #include "tests/engine/driver/driver_models.h"
 
 #include <filesystem>
@@ -27,6 +28,8 @@ struct ModelRun {
     std::vector<ProfileRow> profile; // the last generated profile, its first N records
     bool errorStop = false;          // the report holds an error-stop line
     bool converged = true;           // every problem closed within its tolerance
+    // The limit-equilibrium check of each problem, in full precision.
+    std::vector<engine::LimitEquilibriumSummary> checks;
 
     // The plot block of a problem; a run that is about to go gives a copy.
     const PlotBlock& block(size_t problem = 0) const&;

@@ -1,5 +1,7 @@
 #include "tests/verification/suite.h"
 
+#include "tests/support/temp_dir.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -10,6 +12,20 @@ ModelRun Suite::run(const std::string& file) const {
     if (r.errorStop || r.blocks.empty())
         throw std::runtime_error(file + ": the engine ended at an error stop");
     if (!r.converged) throw std::runtime_error(file + ": the engine's solution did not close");
+    return r;
+}
+
+ModelRun Suite::runWithOptions(const std::string& file,
+                               const std::vector<std::string>& options) const {
+    std::string text = test::readFile(models_ / file) + "MODEL OPTIONS\r\n";
+    for (const std::string& line : options)
+        text += line + "\r\n";
+    text += "END MODEL OPTIONS\r\n";
+    const test::TempDir dir;
+    test::writeFile(dir.path() / file, text);
+    ModelRun r = runModel(dir.path() / file);
+    if (r.errorStop || r.blocks.empty())
+        throw std::runtime_error(file + ": the engine ended at an error stop with options");
     return r;
 }
 

@@ -16,6 +16,9 @@ class Suite {
     explicit Suite(std::filesystem::path models) : models_(std::move(models)) {}
     // Runs the model and stops the verification when the engine did not solve it cleanly.
     ModelRun run(const std::string& file) const;
+    // Runs the model with model options added to it (lines of its options block), converged
+    // or not; stops the verification at an error stop.
+    ModelRun runWithOptions(const std::string& file, const std::vector<std::string>& options) const;
 
   private:
     std::filesystem::path models_;
@@ -40,6 +43,10 @@ std::vector<Case> beamCases(const Suite& suite);
 std::vector<Case> pressureCases(const Suite& suite);
 std::vector<Case> curveCases(const Suite& suite);
 std::vector<Case> modelCases(const Suite& suite);
+// The earth-pressure springs; `models` is the folder of the verification models, whose walls
+// the collapse cases cut to other lengths.
+std::vector<Case> springCases(const Suite& suite, const std::filesystem::path& models);
+std::vector<Case> embedmentCases(const Suite& suite);
 
 // "<a href="#id">text</a>"
 std::string caseLink(const std::string& id, const std::string& text);

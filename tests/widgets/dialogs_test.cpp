@@ -8,6 +8,7 @@
 #include "widget_fixtures.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,37 @@ TEST(WallProperties, NewModelShowsOneIncrementAndLabelsInTheModelsUnits) {
               QStringLiteral("Increment Length (m)"));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("FreeHeightLabel"))->text(),
               QStringLiteral("Free Height of Wall (m)"));
+}
+
+TEST(EntryLimits, AFrictionAngleOf95AndAnIncrementLengthOfMinus4AreRefused) {
+    TableHost host;
+    Messages messages;
+    TGridTable& layers = host.tables.NewSoil();
+    layers.Column(0).SetInteger(0, 4); // sand
+    TGridTable& sand = *layers.Column(2).GetTable(0);
+    TTableForm& window = host.Open(sand);
+    testing::focusCell(window, 0, 1);
+    type(QStringLiteral("95"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(messages.shown, QStringList{"Entry must be between 0 and 50."});
+    EXPECT_EQ(sand.Column(1).GetFloat(0), 0.0);
+    EXPECT_EQ(window.Grid().currentRow(), 0) << "the cell keeps the focus";
+    EXPECT_FALSE(host.model.IsModified());
+    press(Qt::Key_Escape); // gives up the entry
+
+    messages.shown.clear();
+    auto& properties = Show(host, new TDlgWallProperties(host.model));
+    Enter(Field(properties, "IncrementLength"), QStringLiteral("-4"));
+    EXPECT_FALSE(properties.CommitEdits());
+    EXPECT_EQ(messages.shown, QStringList{"Entry must be greater than 0"});
+    EXPECT_EQ(host.model.IncrementLength, 0.0);
+    EXPECT_EQ(Field(properties, "IncrementLength").text(), QStringLiteral("-4"))
+        << "kept for the user to correct";
+    Enter(Field(properties, "IncrementLength"), QStringLiteral("0"));
+    EXPECT_FALSE(properties.CommitEdits());
+    Enter(Field(properties, "IncrementLength"), QStringLiteral("3"));
+    EXPECT_TRUE(properties.CommitEdits());
+    EXPECT_EQ(host.model.IncrementLength, 3.0);
 }
 
 TEST(WallConfiguration, EnglishDepthsAreShownInFeetAndStoredInInches) {
@@ -175,6 +207,7 @@ TEST(Dialogs, EnterSectionDataOpensTheWallStiffnessTable) {
 
 TEST(Title, OneLineOfAtMostEightyCharactersThatADataFileCanHold) {
     TableHost host;
+    Messages messages;
     auto& dialog = Show(host, new TDlgTitle(host.model));
     QLineEdit* title = dialog.TitleEdit();
     EXPECT_EQ(title->text(), QStringLiteral("New Wall"));
@@ -182,11 +215,20 @@ TEST(Title, OneLineOfAtMostEightyCharactersThatADataFileCanHold) {
     title->selectAll();
     type(QStringLiteral("Quay wall"));
     press(Qt::Key_Return);
-    // Characters beyond the keyboard's ASCII keys, as an input method delivers them.
+    // Characters beyond the keyboard's ASCII keys, as an input method delivers them: the euro
+    // sign is not Latin-1 and is refused with a message, not dropped unseen.
     for (const QChar c : QString::fromUtf8("\u20ac \u00e9")) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(title, &key);
     }
+    EXPECT_EQ(messages.shown, QStringList{QString::fromUtf8(
+                                  "The title cannot take the character \"\u20ac\": a data file "
+                                  "holds Latin-1 text only.")});
+    // A pasted text with such a character is refused whole, the caret where it was.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0141\u00f3d\u017a"));
+    title->paste();
+    EXPECT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(title->cursorPosition(), title->text().size());
     type(QString(90, u'x'));
     EXPECT_EQ(title->text(), QString::fromUtf8("Quay wall \u00e9") + QString(69, u'x'));
     EXPECT_TRUE(dialog.CommitEdits());

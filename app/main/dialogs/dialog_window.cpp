@@ -34,8 +34,17 @@ bool TDialogWindow::CommitEdits() {
         if (field != focused && field->isEnabled() && Changed(*field) && !field->Validate())
             return false;
     }
-    StoreValues();
+    Change(windowTitle(), [this] { StoreValues(); });
     return true;
+}
+
+void TDialogWindow::Change(const QString& text, const std::function<void()>& change) {
+    // Without the main window's edits the fields and check boxes mark the model themselves.
+    if (edits_) {
+        edits_->Change(text, change);
+    } else {
+        change();
+    }
 }
 
 TDataEdit* TDialogWindow::AddField(QGridLayout& grid, const QString& name, const QString& caption,

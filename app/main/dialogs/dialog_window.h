@@ -1,10 +1,12 @@
 #pragma once
 
-#include "app/main/editing_window.h"
+#include "app/table/widgets/editing_window.h"
 
 #include <QHash>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QGridLayout;
@@ -26,6 +28,9 @@ class TDialogWindow : public QWidget, public TEditingWindow {
     explicit TDialogWindow(TProgramData& model, QWidget* parent = nullptr);
 
     TProgramData& Model() const { return *model_; }
+    // The way the dialog's changes reach the model (Edit > Undo); without it they are made
+    // directly.
+    void SetModelEdits(TModelEdits* edits) { edits_ = edits; }
 
     // Reads the model into the controls: units of the numeric fields, values, check boxes.
     void Load();
@@ -39,6 +44,8 @@ class TDialogWindow : public QWidget, public TEditingWindow {
     void CloseWindow();
     virtual void LoadValues() = 0;
     virtual void StoreValues() = 0;
+    // Runs a change of the model made by the dialog as one step named `text`.
+    void Change(const QString& text, const std::function<void()>& change);
 
     // A numeric field with its label in the next row of a grid; the label shows the caption
     // and the units of the current unit system.
@@ -64,6 +71,7 @@ class TDialogWindow : public QWidget, public TEditingWindow {
     void WatchContainer();
 
     TProgramData* model_;
+    TModelEdits* edits_ = nullptr;
     QHash<const TDataEdit*, QString> shown_;
     QMdiSubWindow* watched_ = nullptr;
     bool active_ = false;

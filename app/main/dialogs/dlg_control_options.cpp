@@ -23,6 +23,9 @@ TDlgControlOptions::TDlgControlOptions(TProgramData& model, std::function<QStrin
     setFocusProxy(path_);
     path_->setObjectName(QStringLiteral("TextEditor"));
     path_->setMinimumWidth(logicalDpiX() * 4);
+    path_->setPlaceholderText(QStringLiteral("the desktop's program for text files"));
+    path_->setToolTip(QStringLiteral("A program, or a command with its arguments (such as "
+                                     "\"gedit --new-window\"); the file is added at the end."));
     auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
     browse->setObjectName(QStringLiteral("Browse"));
     browse->setAutoDefault(false);

@@ -50,7 +50,8 @@ TDlgTableSwitch::TDlgTableSwitch(TProgramData& model, TGridTable& table, Flag fl
     layout->addStretch();
     connect(check_, &QCheckBox::toggled, this, [this, apply](bool on) {
         edit_->setEnabled(on);
-        if (Model().*flag_ != on) (Model().*apply)(on);
+        if (Model().*flag_ != on)
+            Change(check_->text().remove(u'&'), [this, apply, on] { (Model().*apply)(on); });
     });
 }
 

@@ -1,14 +1,30 @@
 #include "app/main/dialogs/dlg_title.h"
 
 #include "app/model/program_data.h"
+#include "app/table/widgets/information.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace korvel::app {
+namespace {
+
+// Printable Latin-1: what a data file's title line holds and gives back as typed.
+bool IsTitleCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF);
+}
+
+QString Named(QChar c) {
+    return c.isPrint() ? QStringLiteral("\"%1\"").arg(c)
+                       : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+}
+
+} // namespace
 
 TDlgTitle::TDlgTitle(TProgramData& model, QWidget* parent)
     : TDialogWindow(model, parent), title_(new QLineEdit(this)) {
@@ -18,9 +34,6 @@ TDlgTitle::TDlgTitle(TProgramData& model, QWidget* parent)
     auto* label = new QLabel(QStringLiteral("Enter text line for project description:"), this);
     title_->setObjectName(QStringLiteral("Title"));
     title_->setMaxLength(80);
-    // Data files are written in Latin-1: only characters that come back as typed are taken.
-    title_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[\\x20-\\x7E\\xA0-\\xFF]*")), title_));
     title_->setMinimumWidth(fontMetrics().averageCharWidth() * 82);
     title_->installEventFilter(this);
     label->setBuddy(title_);
@@ -28,11 +41,29 @@ TDlgTitle::TDlgTitle(TProgramData& model, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(title_);
     layout->addStretch();
-    connect(title_, &QLineEdit::textEdited, this, [this] { Model().SetModified(); });
+    connect(title_, &QLineEdit::textEdited, this, &TDlgTitle::Edited);
 }
 
 void TDlgTitle::LoadValues() {
     title_->setText(Model().Title);
+    taken_ = title_->text();
+}
+
+void TDlgTitle::Edited(const QString& text) {
+    const auto refused = std::find_if_not(text.begin(), text.end(), IsTitleCharacter);
+    if (refused == text.end()) {
+        taken_ = text;
+        Model().SetModified();
+        return;
+    }
+    const QChar c = *refused;
+    // The caret goes back to where the refused text was put in.
+    const auto at = title_->cursorPosition() - (text.size() - taken_.size());
+    title_->setText(taken_);
+    title_->setCursorPosition(static_cast<int>(std::max<qsizetype>(0, at)));
+    ShowInformation(this, QStringLiteral("The title cannot take the character %1: a data file "
+                                         "holds Latin-1 text only.")
+                              .arg(Named(c)));
 }
 
 void TDlgTitle::StoreValues() {

@@ -6,7 +6,8 @@ class QLineEdit;
 
 namespace korvel::app {
 
-// "Project Title": the one-line project description.
+// "Project Title": the one-line project description, in the characters a data file holds
+// (Latin-1 text, written as it stands).
 class TDlgTitle : public TDialogWindow {
     Q_OBJECT
 
@@ -20,7 +21,12 @@ class TDlgTitle : public TDialogWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Takes an edit whose characters a data file can hold; refuses any other with a message
+    // and gives the field back its text.
+    void Edited(const QString& text);
+
     QLineEdit* title_;
+    QString taken_; // the text as last loaded or taken
 };
 
 } // namespace korvel::app

@@ -24,6 +24,9 @@ TDlgWallProperties::TDlgWallProperties(TProgramData& model, QWidget* parent)
     increments_->SetMinVal(1);
     incrementLength_ = AddField(*grid, QStringLiteral("IncrementLength"),
                                 QStringLiteral("Increment Length"), QStringLiteral("L"));
+    // A wall of increments of no length, or of negative length, has no stations to solve.
+    incrementLength_->SetMinVal(0);
+    incrementLength_->SetMinExcluded(true);
     maxDeflection_ = AddField(*grid, QStringLiteral("MaxDeflection"),
                               QStringLiteral("Maximum Allowable Deflection for computation "
                                              "iteration"),

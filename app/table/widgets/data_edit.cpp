@@ -137,6 +137,8 @@ bool TDataEdit::Validate() {
     if (integerOnly_ && value != std::trunc(value)) {
         return Fail(QStringLiteral("Entry must be an integer."));
     }
+    if (minExcluded_ && value <= minVal_)
+        return Fail(QStringLiteral("Entry must be greater than ") + FormatNumber(minVal_));
     if (value < minVal_) {
         SetNumber(minVal_);
         return Fail(QStringLiteral("Entry must be greater than or equal to ") +

@@ -30,6 +30,10 @@ class TDataEdit : public TLabelledField<QLineEdit> {
     void SetMaxVal(double value);
     // A minimum above the maximum is lowered to it; the current value is raised to it.
     void SetMinVal(double value);
+    // The minimum itself is refused too ("Entry must be greater than 0"), for values such as an
+    // increment length that cannot be 0. The entry is then kept for the user to correct.
+    bool MinExcluded() const { return minExcluded_; }
+    void SetMinExcluded(bool excluded) { minExcluded_ = excluded; }
 
     // The value of the current text; a UserError with the evaluator's message when it is not
     // a valid expression.
@@ -58,6 +62,7 @@ class TDataEdit : public TLabelledField<QLineEdit> {
     bool hex_ = false;
     double maxVal_;
     double minVal_;
+    bool minExcluded_ = false;
     bool valid_ = false;
     bool validating_ = false;
 };

@@ -1,7 +1,5 @@
 #include "app/table/widgets/help_picture.h"
 
-#include "app/model/input_tables.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -59,22 +57,6 @@ QPixmap HelpPixmap(const QVariant& picture, qreal pixelRatio) {
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
-}
-
-void InstallHelpPictures(TInputTables& tables) {
-    tables.PileSect().SetHelpPicture(pictures::WallNodes());
-    tables.SoilLayer().SetHelpPicture(pictures::WallNodes());
-    tables.BoundCond().SetHelpPicture(pictures::WallNodes());
-    tables.SoilStrength().SetHelpPicture(pictures::Springs());
-    tables.TiebackTable1().SetHelpPicture(pictures::Tieback());
-    tables.PYMod().SetHelpPicture(pictures::PYModification());
-    tables.DistLoad().SetHelpPicture(pictures::EarthPressure());
-    tables.LongDist().SetHelpPicture(pictures::EarthPressure());
-    tables.SurchargeTable().SetHelpPicture(pictures::Surcharge());
-    tables.NewSoil().SetHelpPicture(pictures::SoilLayers());
-    tables.LongSoil().SetHelpPicture(pictures::SoilLayers());
-    tables.PYCurves2().SetHelpPicture(pictures::WallNodes());
-    tables.MEICurves2().SetHelpPicture(pictures::WallNodes());
 }
 
 } // namespace korvel::app

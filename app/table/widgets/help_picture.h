@@ -8,8 +8,6 @@
 // comments and in the surcharge and tieback dialogs.
 namespace korvel::app {
 
-class TInputTables;
-
 namespace pictures {
 QString WallNodes();      // node numbering along the wall
 QString EarthPressure();  // distributed earth pressure against depth
@@ -23,8 +21,5 @@ QString SoilLayers();     // soil layers and the depths of their bottoms
 // The picture of a table's HelpPicture (a resource path, an image or a pixmap) for a screen of
 // the given pixel ratio; a null pixmap when there is none.
 QPixmap HelpPixmap(const QVariant& picture, qreal pixelRatio = 1.0);
-
-// Gives the input tables their help pictures.
-void InstallHelpPictures(TInputTables& tables);
 
 } // namespace korvel::app

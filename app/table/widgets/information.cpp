@@ -1,6 +1,5 @@
 #include "app/table/widgets/information.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace korvel::app {
@@ -12,8 +11,7 @@ InformationHandler& handler() {
 }
 
 QString boxTitle() {
-    const QString name = QApplication::applicationDisplayName();
-    return name.isEmpty() ? QStringLiteral("KORVEL 2015") : name;
+    return QStringLiteral("KORVEL 2015");
 }
 
 } // namespace

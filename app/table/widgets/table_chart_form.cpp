@@ -175,19 +175,17 @@ void TTableChartForm::ImportText(const QString& text, const QString& source) {
     TGridTableChart& table = ChartTable();
     int filled = 0;
     try {
-        filled = table.ImportRows(text);
+        // A value refused part-way keeps the rows filled before it, as one step.
+        Change(QStringLiteral("Import"), [&] { filled = table.ImportRows(text); });
     } catch (const UserError& e) {
         table.SetChanged();
         ShowInformation(this, e.message());
         return;
     }
-    if (filled == 0) {
+    if (filled == 0)
         ShowInformation(
             this,
             QStringLiteral("No line of %1 holds %2 numbers.").arg(source).arg(table.ColumnCount()));
-        return;
-    }
-    table.SetChanged();
 }
 
 } // namespace korvel::app

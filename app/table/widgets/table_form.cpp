@@ -324,10 +324,12 @@ bool TTableForm::CommitPending() {
     }
     const int column = visible_[static_cast<std::size_t>(g)];
     const QString text = item->text();
-    if (const auto failure = failureOf([&] { table_->Cell(column, row).SetText(text); }))
+    if (const auto failure = failureOf([&] {
+            Change(QStringLiteral("Entry"), [&] { table_->Cell(column, row).SetText(text); });
+        }))
         return RefuseEntry(*failure);
-    table_->SetChanged();
     pending_.reset();
+    if (!table_) return true;
     // Entered expressions show their values in the column's format.
     RewriteTexts();
     TableValuesChanged();
@@ -408,13 +410,15 @@ void TTableForm::ChoiceChosen(int row, int gridColumn, int index) {
         return;
     }
     const int column = visible_[static_cast<std::size_t>(gridColumn)];
-    const auto failure = failureOf([&] { table_->Cell(column, row).SetInteger(index + 1); });
+    const auto failure = failureOf([&] {
+        Change(QStringLiteral("Choice"), [&] { table_->Cell(column, row).SetInteger(index + 1); });
+    });
     if (failure) {
         ShowInformation(this, *failure);
-        UpdateControl(row, gridColumn);
+        if (table_) UpdateControl(row, gridColumn);
         return;
     }
-    table_->SetChanged();
+    if (!table_) return;
     committing_ = true;
     grid_->setCurrentCell(row, gridColumn);
     committing_ = false;
@@ -438,6 +442,19 @@ void TTableForm::OpenRowObject(int row, int gridColumn) {
     }
 }
 
+void TTableForm::Change(const QString& what, const std::function<void()>& change) {
+    TGridTable& table = *table_;
+    const auto run = [&] {
+        change();
+        table.SetChanged();
+    };
+    if (host_.edits) {
+        host_.edits->Change(what + QStringLiteral(" in ") + table.WindowCaption(), run);
+    } else {
+        run();
+    }
+}
+
 // ---- Row commands ----
 
 int TTableForm::CurrentDataRow() {
@@ -453,8 +470,7 @@ void TTableForm::AddRow() {
     if (!table_ || !CommitPending()) return;
     const bool showingAll = rowsInView_ >= table_->RowCount();
     const int column = std::max(0, grid_->currentColumn());
-    table_->SetChanged();
-    table_->AppendRowGroup();
+    Change(QStringLiteral("Add Row"), [this] { table_->AppendRowGroup(); });
     if (showingAll) GrowByRows(table_->RowGroup());
     const int last = table_->RowCount() - 1;
     grid_->setCurrentCell(last, column);
@@ -467,8 +483,7 @@ void TTableForm::InsertRow() {
     if (row < 0) return;
     const bool showingAll = rowsInView_ >= table_->RowCount();
     const int column = std::max(0, grid_->currentColumn());
-    table_->SetChanged();
-    table_->InsertRowGroup(row);
+    Change(QStringLiteral("Insert Row"), [this, row] { table_->InsertRowGroup(row); });
     if (showingAll) GrowByRows(table_->RowGroup());
     grid_->setCurrentCell(row / table_->RowGroup() * table_->RowGroup(), column);
 }
@@ -478,8 +493,7 @@ void TTableForm::DeleteRow() {
     const int row = CurrentDataRow();
     if (row < 0) return;
     const int column = std::max(0, grid_->currentColumn());
-    table_->SetChanged();
-    table_->DeleteRowGroup(row);
+    Change(QStringLiteral("Delete Row"), [this, row] { table_->DeleteRowGroup(row); });
     const int first = row / table_->RowGroup() * table_->RowGroup();
     grid_->setCurrentCell(std::min(first, table_->RowCount() - 1), column);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/main/editing_window.h"
 #include "app/table/table_window.h"
+#include "app/table/widgets/editing_window.h"
 #include "app/table/widgets/table_windows.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -68,6 +69,9 @@ class TTableForm : public QWidget, public TTableWindow, public TEditingWindow {
     void Refresh();
     // Drops a typed entry not yet stored.
     void DiscardEdits() { RevertPending(); }
+    // Runs a change of the table as one step named "<what> in <window caption>", through the
+    // host's model edits when it has them, and marks the table changed. Exceptions go on.
+    void Change(const QString& what, const std::function<void()>& change);
 
   private:
     struct Geometry;

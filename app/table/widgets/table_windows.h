@@ -12,6 +12,7 @@ class QWidget;
 namespace korvel::app {
 
 class TGridTableRegistry;
+class TModelEdits;
 
 struct TTableWindowHost {
     // The parent of modal table windows; null for a window of its own.
@@ -22,6 +23,9 @@ struct TTableWindowHost {
     // Opens a text file in the user's text editor, or the desktop's associated program when
     // none is set; false when it could not be started. Empty: the desktop's program.
     std::function<bool(const QString& path)> openTextFile;
+    // Every change the windows make goes through it (Edit > Undo, the modified mark). Null: the
+    // windows change their tables directly.
+    TModelEdits* edits = nullptr;
 };
 
 // Makes the registry create a TTableForm (or a TTableChartForm for a chart table) on a table's

@@ -134,13 +134,19 @@ TEST(DataFileRead, ReadErrorNamesLineAndItemAndKeepsWhatWasRead) {
     EXPECT_EQ(file.tables().BoundCond().RowCount(), 1);
     EXPECT_EQ(file.tables().TblClay1().RowCount(), 2);
 
+    // A file cut short says where its data ended: after the last item read.
     OpenedFile truncated({"Short", "1 0\t1\t0\t0\t0 0 1 0 0"});
-    EXPECT_EQ(truncated.result.error, TWordReader::IncompleteMessage);
+    EXPECT_EQ(truncated.result.error,
+              QStringLiteral("Error on Line 2 Item 11\n") + TWordReader::IncompleteMessage);
+    OpenedFile titleOnly({"Title only"});
+    EXPECT_EQ(titleOnly.result.error,
+              QStringLiteral("Error on Line 2 Item 1\n") + TWordReader::IncompleteMessage);
 
     // A damaged count takes only the rows the file holds.
     OpenedFile huge(
         {"Huge", "1 2000000000\t1\t0\t0\t0 0 1 0 0", "40 12\t100\t1E-5\t0\t0", "1\t20\t0.5\t0"});
-    EXPECT_EQ(huge.result.error, TWordReader::IncompleteMessage);
+    EXPECT_EQ(huge.result.error,
+              QStringLiteral("Error on Line 4 Item 5\n") + TWordReader::IncompleteMessage);
     EXPECT_EQ(huge.tables().SoilLayer().RowCount(), 1);
 }
 

@@ -1,9 +1,12 @@
 #include "tests/app/model/model_fixture.h"
 
+#include "app/model/text_file.h"
 #include "app/table/enum_column.h"
 #include "app/table/float_column.h"
 #include "app/table/int_column.h"
 #include "app/table/table_column.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +108,26 @@ TEST(ProgramData, TablesCarryCaptionsUnitsAndLimits) {
     EXPECT_EQ(static_cast<const TEnumColumn&>(t.NewSoil().Column(0)).Choices().size(), 7);
 }
 
-TEST(ProgramData, EnglishToSIAndBackIsNotExactAndOtherUnitsConvertNothing) {
+TEST(ProgramData, EveryExampleSwitchedToTheOtherUnitsAndBackWritesItsFileAgain) {
+    // One factor per quantity, divided out on the way back: every value comes back to the
+    // file's 8 significant digits (two different factors left 120 in as 120.0000648).
+    const QDir examples(QStringLiteral(KORVEL_SOURCE_DIR "/examples"));
+    for (const QString& name : examples.entryList({QStringLiteral("*.kv5d")})) {
+        SCOPED_TRACE(name.toStdString());
+        ModelFixture f;
+        const QString file = examples.filePath(name);
+        ASSERT_TRUE(OpenDataFile(f.model, file, 1).Complete());
+        if (f.model.StageCount > 1) continue; // the file holds every stage, the model one
+        const QStringList lines = ReadTextLines(file);
+        const int units = f.model.UnitSystem;
+        f.model.SetUnitSystem(3 - units);
+        EXPECT_NE(DataFileLines(f.model), lines);
+        f.model.SetUnitSystem(units);
+        EXPECT_EQ(DataFileLines(f.model), lines);
+    }
+}
+
+TEST(ProgramData, EnglishToSIUsesTheSpecifiedFactorsAndOtherUnitsConvertNothing) {
     ModelFixture f;
     auto& m = f.model;
     m.FreeHeight = 120;
@@ -116,8 +138,8 @@ TEST(ProgramData, EnglishToSIAndBackIsNotExactAndOtherUnitsConvertNothing) {
     EXPECT_DOUBLE_EQ(m.UniformSurcharge, 0.004448222468060650624 / (0.0254 * 0.0254));
     EXPECT_EQ(f.tables.PileSect().Units(), 2);
     m.SetUnitSystem(1);
-    EXPECT_NEAR(m.FreeHeight, 120.0000648, 1e-9);
-    EXPECT_NE(m.FreeHeight, 120.0);
+    EXPECT_DOUBLE_EQ(m.FreeHeight, 120);
+    EXPECT_DOUBLE_EQ(m.UniformSurcharge, 1);
 
     m.FreeHeight = 120;
     m.SetUnitSystem(3);
@@ -169,16 +191,21 @@ TEST(ProgramData, OptionCommandsKeepOptionsConsistent) {
     EXPECT_FALSE(m.CanSetUpStages());
 }
 
-TEST(ProgramData, ModifiedFollowsPlainTablesButNotChartTables) {
+TEST(ProgramData, ModifiedFollowsEveryInputTable) {
     ModelFixture f;
-    // An edit in a table window marks its table.
-    f.tables.PYCurves2().SetChanged();
-    EXPECT_FALSE(f.model.IsModified());
-    f.tables.PileSect().SetChanged();
+    // An edit in a table window marks its table; the curve sets are model data as well.
+    for (TGridTable* table :
+         std::initializer_list<TGridTable*>{&f.tables.PYCurves2(), &f.tables.PileSect()}) {
+        table->SetChanged();
+        EXPECT_TRUE(f.model.IsModified()) << table->Caption().toStdString();
+        f.model.ClearModified();
+        EXPECT_FALSE(f.model.IsModified());
+        EXPECT_FALSE(table->IsChanged());
+    }
+    // A point table of a curve set, through its owner.
+    f.tables.MEICurves2().Column(2).GetTable(0)->SetChanged();
     EXPECT_TRUE(f.model.IsModified());
     f.model.ClearModified();
-    EXPECT_FALSE(f.model.IsModified());
-    EXPECT_FALSE(f.tables.PileSect().IsChanged());
     f.model.SetModified();
     EXPECT_TRUE(f.model.IsModified());
 }

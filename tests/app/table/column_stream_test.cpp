@@ -67,11 +67,11 @@ TEST(ColumnStream, ReadingFailuresNameTheColumnAndKeepTheTable) {
     TValueStream unknownClass = columnsWithClass(9);
     EXPECT_EQ(
         errorOf([&] { table.ReadColumns(unknownClass); }),
-        QStringLiteral("Error occured when creating column 0: Error Column Class not defined"));
+        QStringLiteral("Error occurred when creating column 0: Error Column Class not defined"));
 
     TValueStream truncated = columnsWithClass(1); // an int column without its limits
     EXPECT_EQ(errorOf([&] { table.ReadColumns(truncated); }),
-              QStringLiteral("Error occured when creating column 0: "
+              QStringLiteral("Error occurred when creating column 0: "
                              "Stream read error: expected a 32-bit integer"));
 
     TValueStream noCount;

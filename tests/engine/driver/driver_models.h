@@ -82,6 +82,34 @@ inline std::vector<PlotBlock> readPlotBlocks(const std::string& plot) {
     return blocks;
 }
 
+// The report without its sections "LIMIT-EQUILIBRIUM CHECK OF THE EMBEDMENT": each from the
+// two empty lines before its box up to the next problem's banner (after its two separating
+// empty lines) or the run's last three empty lines and "END OF ANALYSIS". What is left is the
+// report as it was before the check existed.
+inline std::vector<std::string> withoutEmbedmentChecks(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    size_t k = 0;
+    while (k < lines.size()) {
+        const size_t title = [&] {
+            for (size_t j = k; j < lines.size(); ++j)
+                if (lines[j].find("LIMIT-EQUILIBRIUM CHECK OF THE EMBEDMENT") != std::string::npos)
+                    return j;
+            return lines.size();
+        }();
+        const size_t first = title < lines.size() && title >= k + 3 ? title - 3 : lines.size();
+        kept.insert(kept.end(), lines.begin() + static_cast<long>(k),
+                    lines.begin() + static_cast<long>(first));
+        if (first == lines.size()) break;
+        size_t next = title;
+        while (next < lines.size() && lines[next].find("KORVEL for Windows") == std::string::npos &&
+               lines[next].rfind("     END OF ANALYSIS", 0) != 0)
+            ++next;
+        if (next == lines.size()) break;
+        k = lines[next].rfind("     END OF ANALYSIS", 0) == 0 ? next - 3 : next - 4;
+    }
+    return kept;
+}
+
 // Lines of `lines` that start with `prefix`.
 inline std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines,
                                                   const std::string& prefix) {
