@@ -132,8 +132,7 @@ QJsonObject limitEquilibriumJson(const engine::LimitEquilibriumSummary& le, doub
         {"targetFactor", number(le.targetFactor)},
         {"requiredEmbedmentAtTarget", optionalNumber(le.requiredEmbedmentAtTarget, scale)},
         {"strengthFactor", made(number(le.strengthFactor))},
-        {"classicalMaxMoment",
-         le.requiredEmbedment ? number(le.classicalMaxMoment) : QJsonValue()},
+        {"classicalMaxMoment", le.requiredEmbedment ? number(le.classicalMaxMoment) : QJsonValue()},
         {"classicalSupportForce", optionalNumber(le.classicalSupportForce)}};
 }
 

@@ -61,6 +61,8 @@ void BuildEmbedmentGraph(const TStudyResult& study, TGraphPlot& graph) {
     graph.ShowLayers = false;
     graph.ShowWall = false;
     graph.XOnTop = true;
+    // F grows with the embedment: the F panel's top right stays empty, its bottom right not.
+    graph.LegendAtTop = true;
     graph.SetUnits(plan.wall.unitSystem);
     graph.XCaption = QStringLiteral("Tip Deflection");
     graph.XUnits = QStringLiteral("L");
@@ -124,14 +126,14 @@ void BuildEmbedmentGraph(const TStudyResult& study, TGraphPlot& graph) {
     for (size_t m = 0; m < marks; ++m) {
         const TRequired& r = required[m];
         if (!r.found && !r.noneHolds) continue;
-        const QString which = problems > 1 ? QStringLiteral(" (") + r.problem + QStringLiteral(")")
-                                           : QString();
+        const QString which =
+            problems > 1 ? QStringLiteral(" (") + r.problem + QStringLiteral(")") : QString();
         graph.Lines[mark].Name =
-            r.found ? QStringLiteral("Required for F = %1: %2 %3")
-                              .arg(Figure(factors[m]), Figure(r.embedment), plan.LengthUnit()) +
-                          which
-                    : QStringLiteral("No embedment holds for F = %1").arg(Figure(factors[m])) +
-                          which;
+            r.found
+                ? QStringLiteral("Required for F = %1: %2 %3")
+                          .arg(Figure(factors[m]), Figure(r.embedment), plan.LengthUnit()) +
+                      which
+                : QStringLiteral("No embedment holds for F = %1").arg(Figure(factors[m])) + which;
         TLineList* panels[3] = {&graph.Lines, &graph.Lines2, &graph.Lines3};
         for (int p = 0; p < 3 && r.found; ++p) {
             const TSpan& span = x[static_cast<size_t>(p)];

@@ -152,8 +152,8 @@ TEST_F(KorvelSweep, WithoutSoilLayersFIsNotMadeAndSaysWhy) {
     copy("user-py-curves-restraints.kv5d");
     const std::string reason =
         "THE SOIL RESISTANCE IS GIVEN BY USER-SPECIFIED P-Y CURVES, NOT BY SOIL LAYERS";
-    const auto r = korvel({"sweep", "user-py-curves-restraints.kv5d", "--tip", "18:20:2", "--csv",
-                           "study.csv"});
+    const auto r = korvel(
+        {"sweep", "user-py-curves-restraints.kv5d", "--tip", "18:20:2", "--csv", "study.csv"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rows = tableRows(r.out, "Analysis");
     ASSERT_EQ(rows.size(), 2u) << r.out;
@@ -166,8 +166,8 @@ TEST_F(KorvelSweep, WithoutSoilLayersFIsNotMadeAndSaysWhy) {
     EXPECT_TRUE(contains(csv[2], ",,\"limit-equilibrium check not made: " + reason + "\""))
         << csv[2];
 
-    const auto json = korvel({"sweep", "user-py-curves-restraints.kv5d", "--tip", "20:20:1",
-                              "--json"});
+    const auto json =
+        korvel({"sweep", "user-py-curves-restraints.kv5d", "--tip", "20:20:1", "--json"});
     const auto study = parseJson(json.out);
     ASSERT_TRUE(study) << json.out;
     const JsonValue& problem = (*study)["problems"][0];

@@ -58,6 +58,7 @@ TEST(EmbedmentGraph, PlotsEachProblemAgainstEmbedmentWithTheTargetAndTheRequired
     app::BuildEmbedmentGraph(twoStageStudy(), g);
     EXPECT_TRUE(g.ShowThree);
     EXPECT_TRUE(g.XOnTop) << "embedment grows downward, as depth does";
+    EXPECT_TRUE(g.LegendAtTop) << "clear of F at the long walls";
     EXPECT_EQ(g.Units(), 1);
     EXPECT_EQ(g.YUnits, "L2");
     EXPECT_EQ(g.XCaption3, "Factor F on Soil Strength");

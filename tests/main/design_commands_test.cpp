@@ -82,6 +82,25 @@ TEST_F(AnalysisOptions, EveryOptionGoesThroughTheModelAndTheFileAndComesBack) {
     EXPECT_TRUE(child<QCheckBox>(again, "OneSpringModulus").isChecked());
 }
 
+// Its entries are steps of Edit > Undo like every dialog's; back where the file was opened the
+// model is not modified, and the open dialog shows what the model has.
+TEST_F(AnalysisOptions, AnEntryIsAStepOfUndo) {
+    openExample("cantilever-sheet-pile-sand.kv5d");
+    auto& dialog = openDialog();
+    auto& target = child<TDataEdit>(dialog, "TargetFactor");
+    enter(target, QStringLiteral("2"));
+    ASSERT_TRUE(dialog.CommitEdits()); // as the Edit menu does when it opens
+    EXPECT_EQ(action("actEditUndo")->text(), QStringLiteral("&Undo Analysis Options"));
+    trigger("actEditUndo");
+    EXPECT_EQ(model().Options.targetFactor, 1.5);
+    EXPECT_EQ(target.GetNumber(), 1.5);
+    EXPECT_FALSE(model().IsModified());
+    trigger("actEditRedo");
+    EXPECT_EQ(model().Options.targetFactor, 2);
+    EXPECT_EQ(target.GetNumber(), 2);
+    EXPECT_TRUE(model().IsModified());
+}
+
 TEST_F(AnalysisOptions, RefusesAHalfGivenOrInvalidLayerModulus) {
     openExample("cantilever-sheet-pile-sand.kv5d");
     auto& dialog = openDialog();
@@ -130,9 +149,19 @@ TEST_F(EmbedmentStudy, ShowsTheStudyWindowAndLeavesTheDataFolderAlone) {
     const app::TGraphPlot& graph = window->Graph();
     EXPECT_TRUE(graph.ShowThree);
     EXPECT_EQ(graph.Lines[0].Name, "Analysis");
+    // F of each length, the target and the embedments F = 1 and the target require (the
+    // example's check needs 9.06 and 15.17 ft).
+    EXPECT_GE(graph.Lines3[0].Points.size(), 4u);
+    ASSERT_EQ(graph.Lines.Count(), 4);
+    EXPECT_EQ(graph.Lines[1].Name, "Target F = 1.5");
+    EXPECT_EQ(graph.Lines[2].Name, "Required for F = 1: 9.057 ft");
+    EXPECT_EQ(graph.Lines[3].Name, "Required for F = 1.5: 15.17 ft");
     ASSERT_EQ(prompts().informs.size(), 1);
     EXPECT_TRUE(prompts().informs[0].startsWith("The embedment study analysed 4 wall lengths "
                                                 "from 15 to 30 ft."))
+        << prompts().informs[0].toStdString();
+    EXPECT_TRUE(prompts().informs[0].contains("Analysis: limit equilibrium requires an embedment "
+                                              "of 9.057 ft for F = 1 and 15.17 ft for F = 1.5."))
         << prompts().informs[0].toStdString();
     // The window's Plot menu prints and saves like every graph window.
     EXPECT_FALSE(window->PlotMenu().actions().isEmpty());
