@@ -6,6 +6,7 @@
 #include "cli/plot_command.h"
 #include "cli/report_command.h"
 #include "cli/run_command.h"
+#include "cli/sweep_command.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"run", "analyse data files and write the report, plot data and run notes beside each",
          runCommand},
+        {"sweep", "rerun a data file at several wall lengths: the embedment study", sweepCommand},
         {"convert", "rewrite a data file of any program generation in the current layout",
          convertCommand},
         {"plot", "draw a result graph of an analysed data file as a picture", plotCommand},

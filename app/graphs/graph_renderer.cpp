@@ -247,7 +247,7 @@ QRect TGraphRenderer::OutputLegendBox(QPainter& p, const TPlotLayout& l) const {
         y = c.T + static_cast<int>(std::lround(c.Height() * view_.LegendTop));
     } else {
         x = l.Plot.R - w;
-        y = l.Plot.B - h;
+        y = g_.LegendAtTop ? l.Plot.T : l.Plot.B - h;
     }
     x = std::max(c.L, std::min(x, c.R - w));
     y = std::max(c.T, std::min(y, c.B - h));

@@ -60,6 +60,9 @@ class TGraphPlot {
     QString CurveName = QStringLiteral("Curve #");
     QString Caption; // the window caption
     bool ShowLegend = true;
+    // Where the legend starts: the plot's top right rather than its bottom right (a graph whose
+    // lines leave that corner empty).
+    bool LegendAtTop = false;
     bool ShowLayers = false;
     bool ShowWall = false;
     bool ShowThree = false;

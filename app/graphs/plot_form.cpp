@@ -375,7 +375,8 @@ void TPlotForm::NoteLegendPosition() {
 void TPlotForm::PlaceLegend() {
     if (!legendPlaced_ && isVisible() && canvas_->width() > 0) {
         const TBox plot = canvas_->Layout().Plot;
-        legend_->MoveTo(QPoint(plot.R - legend_->width(), plot.B - legend_->height()));
+        legend_->MoveTo(QPoint(plot.R - legend_->width(),
+                               graph_.LegendAtTop ? plot.T : plot.B - legend_->height()));
         legendPlaced_ = true;
     }
     legend_->KeepInside();

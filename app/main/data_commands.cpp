@@ -150,8 +150,12 @@ void TMainForm::ConnectDataCommands() {
         });
     };
     dialog(a.title, QStringLiteral("dlgTitle"), [this] { return new TDlgTitle(model_); });
-    dialog(a.wallProperties, QStringLiteral("dlgWallProperties"),
-           [this] { return new TDlgWallProperties(model_); });
+    dialog(a.wallProperties, QStringLiteral("dlgWallProperties"), [this] {
+        auto* properties = new TDlgWallProperties(model_);
+        connect(properties, &TDlgWallProperties::analysisOptionsRequested, this,
+                [this] { RunCommand([this] { ShowAnalysisOptions(); }); });
+        return properties;
+    });
     dialog(a.wallConfiguration, QStringLiteral("dlgWallConfiguration"),
            [this] { return new TDlgWallConfiguration(model_); });
     dialog(a.surcharge, QStringLiteral("dlgSurcharge"),

@@ -61,6 +61,7 @@ void TMainForm::FileNew() {
     if (!children_->CloseAll()) return;
     DiscardModel();
     model_ = TProgramData(*tables_);
+    model_.Options = NewModelOptions();
     history_->Clear(true);
     saveNeedsName_ = false;
     DropResults(true);

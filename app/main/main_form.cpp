@@ -38,6 +38,7 @@ TMainForm::TMainForm(QWidget* parent)
       prompts_(std::make_unique<TDialogPrompts>(this)), runner_(DefaultModulePath()),
       actions_(std::make_unique<TActions>()) {
     InitIconResources();
+    model_.Options = NewModelOptions();
     setObjectName(QStringLiteral("MainForm"));
     setAcceptDrops(true);
     history_ = new TModelHistory(model_, this);
@@ -115,6 +116,7 @@ TMainForm::TMainForm(QWidget* parent)
     ConnectGraphicsCommands();
     ConnectViewCommands();
     ConnectHelpCommands();
+    ConnectDesignCommands();
     ConnectSummaryCommands();
     ConnectReportCommands();
 

@@ -8,6 +8,7 @@
 #include "app/model/data_file.h"
 #include "app/model/input_tables.h"
 #include "app/model/program_data.h"
+#include "app/study/embedment_study.h"
 #include "app/table/widgets/editing_window.h"
 
 #include <QMainWindow>
@@ -92,6 +93,15 @@ class TMainForm : public QMainWindow, public TModelEdits {
     QString TextEditor() const { return settings_.textEditor; }
     void SetTextEditor(const QString& editor);
 
+    // Options > Analysis Options (also the Wall Properties dialog's button).
+    void ShowAnalysisOptions();
+    // Computation > Embedment Study: saves the model as Run Analysis does, asks for the range
+    // of wall lengths, analyses them with a progress dialog and shows the study's graph window.
+    void EmbedmentStudy();
+    // The study of the saved data file over `range` without the range dialog; false when it
+    // showed no window (its reason told to the user).
+    bool StudyWallLengths(const TTipRange& range);
+
     bool ResultsLoaded() const { return resultsLoaded_; }
     // The result graphs, filled by every read of a plot data file.
     TGraphSets& Graphs() { return graphs_; }
@@ -141,6 +151,8 @@ class TMainForm : public QMainWindow, public TModelEdits {
     // The geometry views' menu items and buttons (view_commands.cpp).
     void UpdateViewItems();
     void ConnectHelpCommands();
+    // Analysis Options and Embedment Study (design_commands.cpp).
+    void ConnectDesignCommands();
     // The results summary window (summary_commands.cpp).
     void ConnectSummaryCommands();
     void LoadResultsSummary();

@@ -19,9 +19,17 @@ void ThrowIncomplete(const TReadResult& result, const QString& where = {}) {
 } // namespace
 
 QStringList ConvertedDataFileLines(TInputTables& tables, const QString& path, int generation) {
+    return ConvertedDataFileLines(tables, path, generation, {});
+}
+
+QStringList ConvertedDataFileLines(TInputTables& tables, const QString& path, int generation,
+                                   const std::function<void(TProgramData&)>& edit) {
     TProgramData model(tables);
     ThrowIncomplete(OpenDataFile(model, path, generation));
-    if (model.StageCount < 2) return DataFileLines(model);
+    if (model.StageCount < 2) {
+        if (edit) edit(model);
+        return DataFileLines(model);
+    }
 
     // Each stage data set is read in the file's own layout and written in the current one,
     // in memory: the conversion leaves no stage files behind.
@@ -44,6 +52,7 @@ QStringList ConvertedDataFileLines(TInputTables& tables, const QString& path, in
                         QStringLiteral("Stage %1: ").arg(k));
         firstLine += static_cast<int>(stages[k - 1].size());
         model.StageCount = stageCount;
+        if (edit) edit(model);
         lines += StageFileLines(model);
     }
     return lines + ModelOptionsLines(model.Options);

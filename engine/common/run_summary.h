@@ -55,6 +55,10 @@ struct ProblemSummary {
     bool offCurve = false;
     int exceedingStations = 0;
     int notClosedStations = 0;
+    double wallLength = 0;      // NI times the increment length
+    double excavationDepth = 0; // the free height: the excavation level below the top
+    double topDeflection = 0;   // at station 0
+    double tipDeflection = 0;   // at station NI
     Extreme deflection;
     Extreme moment;
     Extreme shear;

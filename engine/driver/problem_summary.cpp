@@ -55,6 +55,12 @@ ProblemSummary summarizeProblem(const Problem& problem, const SolveOutcome& outc
     s.deflection = extremeOf(outcome.rows, onWall, &ResultRow::deflection);
     s.moment = extremeOf(outcome.rows, onWall, &ResultRow::moment);
     s.shear = extremeOf(outcome.rows, onWall, &ResultRow::shear);
+    s.wallLength = problem.control.wallLength();
+    s.excavationDepth = problem.control.freeHeight;
+    if (!outcome.rows.empty()) {
+        s.topDeflection = outcome.rows.front().deflection;
+        s.tipDeflection = outcome.rows[std::min(onWall, outcome.rows.size()) - 1].deflection;
+    }
 
     const double wa = problem.control.widthForPressure;
     for (const Tieback& t : problem.tiebackList) {

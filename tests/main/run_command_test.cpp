@@ -4,6 +4,7 @@
 #include "app/main/pre_run_checks.h"
 #include "app/main/run_outcome.h"
 #include "app/model/report_summary.h"
+#include "app/model/wall_length.h"
 #include "tests/main/main_form_fixture.h"
 
 #include <QCoreApplication>
@@ -123,6 +124,31 @@ TEST_F(RunCommand, OneBoxTellsWhetherTheRunCompletedWarnedOrStopped) {
     }
     // The stopped run left no complete plot data: no graphs from it.
     EXPECT_FALSE(form().ResultsLoaded());
+}
+
+// An 18 ft wall in the sand converges, but its 8 ft embedment holds by limit equilibrium only
+// at F = 0.91: the one box names the problem with both warnings of the check.
+TEST_F(RunCommand, TheBoxNamesAProblemWhoseFIsBelowTheTargetAndBelowOne) {
+    openSand();
+    model().Options.targetFactor = 1.5;
+    app::SetWallIncrements(model(), 54);
+    model().SetModified();
+    trigger("actRunAnalysis");
+    ASSERT_EQ(prompts().notices.size(), 1u);
+    EXPECT_EQ(prompts().notices[0].title, QStringLiteral("Computations Completed with Warnings"));
+    const QString text = prompts().notices[0].text;
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("Cantilever PZ 22 sheet pile in dry sand, 10 ft retained: converged in ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("    WARNING -- THE EMBEDMENT OF 96.00 IN (8.00 FT) "
+                                             "IS SHORTER THAN THE 182.04 IN (15.17 FT) THAT THE "
+                                             "TARGET FACTOR F = 1.50 REQUIRES\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("    WARNING -- F OF THE WALL AS BUILT IS 0.91, "
+                                             "BELOW 1: BY LIMIT EQUILIBRIUM THE SOIL CANNOT "
+                                             "HOLD THE WALL\n")))
+        << text.toStdString();
+    EXPECT_TRUE(prompts().informs.isEmpty()) << "one box, no second message";
 }
 
 TEST(RunOutcome, AWarningOfTheReportReachesTheBoxUnderItsProblem) {

@@ -44,9 +44,16 @@ TDlgWallProperties::TDlgWallProperties(TProgramData& model, QWidget* parent)
     const int row = grid->rowCount();
     grid->addWidget(stiffness, row, 0);
     grid->addWidget(sections, row, 1);
-    grid->setRowStretch(row + 1, 1);
+    auto* options = new QPushButton(QStringLiteral("Analysis &Options..."), this);
+    options->setObjectName(QStringLiteral("AnalysisOptions"));
+    options->setAutoDefault(false);
+    grid->addWidget(options, row + 1, 1);
+    grid->setRowStretch(row + 2, 1);
     connect(sections, &QPushButton::clicked, this, [this] {
         if (CommitEdits()) Model().Tables().PileSect().Show();
+    });
+    connect(options, &QPushButton::clicked, this, [this] {
+        if (CommitEdits()) emit analysisOptionsRequested();
     });
 }
 

@@ -4,13 +4,17 @@
 
 namespace korvel::app {
 
-// "Wall Properties": increments, their length, the iteration limits, the free height, and the
-// button that opens the wall stiffness table.
+// "Wall Properties": increments, their length, the iteration limits, the free height, the
+// button that opens the wall stiffness table and the one that asks for the analysis options.
 class TDlgWallProperties : public TDialogWindow {
     Q_OBJECT
 
   public:
     explicit TDlgWallProperties(TProgramData& model, QWidget* parent = nullptr);
+
+  signals:
+    // "Analysis Options..." was pressed: the analysis controls of the model are wanted.
+    void analysisOptionsRequested();
 
   protected:
     void LoadValues() override;
