@@ -77,7 +77,7 @@ void writeEmbedmentSection(OutputChannel& out, const EmbedmentCheck& c) {
     if (c.required) {
         row(out,
             c.supports.method == Method::MultipleSupports
-                ? "CLASSICAL MAXIMUM MOMENT BELOW THE LOWEST SUPPORT AT F = 1"
+                ? "MAX. MOMENT BELOW LOWEST SUPPORT AT F = 1"
                 : "CLASSICAL MAXIMUM MOMENT AT F = 1",
             perWidth(c.classicalMoment, momentUnit(u)));
         if (c.supportForce)

@@ -8,9 +8,10 @@
 namespace korvel::engine {
 
 void writeSectionTitle(OutputChannel& out, std::string_view title) {
-    // Titles sit 8 columns into the 48-column box; a longer title is centred so it is not cut.
+    // Titles sit 8 columns into the 48-column box; one that would touch its right edge is
+    // centred, so it is neither cut nor flush with the border.
     const size_t room = 48;
-    const size_t indent = title.size() <= room - 8 ? 8 : (room - std::min(title.size(), room)) / 2;
+    const size_t indent = title.size() < room - 8 ? 8 : (room - std::min(title.size(), room)) / 2;
     out.blank(2);
     writeBox(out, std::string(indent, ' ') + std::string(title));
     out.blank();

@@ -351,7 +351,7 @@ TEST(EmbedmentCheck, ReportSectionAndSummary) {
     engine::checks::writeEmbedmentSection(out, c);
     const std::string text = out.memoryText();
     EXPECT_EQ(text.find("\n\n      **************************************************\n"
-                        "      *        LIMIT-EQUILIBRIUM CHECK OF THE EMBEDMENT*\n"),
+                        "      *    LIMIT-EQUILIBRIUM CHECK OF THE EMBEDMENT    *\n"),
               0u)
         << text;
     EXPECT_NE(text.find("      METHOD                                      = CANTILEVER, FULL "
