@@ -7,6 +7,8 @@
 namespace korvel::engine::springs {
 namespace {
 
+// Exact degrees-to-radians: earthPressureCoefficients() keeps the profile's historic
+// truncated angle constant, which would move these laws off their published closed forms.
 double radians(double degrees) {
     return degrees * std::numbers::pi / 180.0;
 }
